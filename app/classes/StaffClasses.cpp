@@ -1,0 +1,8 @@
+#include "app/Classes.h"
+#include "platform/scene/ComponentClasses.h"
+
+namespace app {
+
+void RegisterStaffClasses() {}
+
+}  // namespace app
