@@ -150,6 +150,11 @@ Ref<SceneObject> Template::Instantiate(Ref<SceneObject> parent, bool active) con
     return &root;
 }
 
+void Template::Inspect(const std::function<void(SceneObject&)>& look) const {
+    const auto destroy = [](SceneObject* root) { root->Destroy(); };
+    look(*std::unique_ptr<SceneObject, decltype(destroy)>(&Builder(_declaration).Build(nullptr)));
+}
+
 void Template::Validate() const {
     Builder(_declaration).Build(nullptr).Destroy();
     const auto validateNested = [this](const auto& self, const Element& element) -> void {

@@ -31,6 +31,8 @@ public:
     }
     // Builds and binds a tree and drops it again without waking it: what the content check does.
     void Validate() const;
+    // Lends `look` such a tree, for pictures of models.
+    void Inspect(const std::function<void(SceneObject&)>& look) const;
 
     const Element& Declaration() const { return *_declaration; }
 
