@@ -24,6 +24,8 @@ public:
     static Vector2 Size() { return {Width(), Height()}; }
     // Where the screen lies in the window, from the window's bottom left.
     static Area Viewport();
+    // The part of the screen that nothing covers: on a desktop, all of it.
+    static Area SafeArea() { return {0, 0, Width(), Height()}; }
     // The screen point of a window pixel, which is counted from the top left.
     static Vector2 FromWindow(float x, float y);
 };
