@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ModelImage.h"
+#include "platform/ui/ParticleImage.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -18,6 +20,7 @@ void RegisterUiClasses() {
     ComponentClasses::AddImplied<RectTransform>();
     ComponentClasses::Add<Canvas, CanvasGroup, Mask, Image, Text, Row, Column, Grid>();
     ComponentClasses::Add<EventSystem, PhysicsRaycaster, Button, Toggle, Slider, InputField, ScrollView>();
+    ComponentClasses::Add<ModelImage, ParticleImage>();
     RegisterUIChannels();
 }
 

@@ -53,8 +53,10 @@ public:
 
     // Called around every handler of an event that is not special.
     void SetInputListener(Action start, Action end);
-    // Set by the tutorial: while it answers true, each handler starts a moment after the tap.
+    // Set by the tutorial: while it answers true, each handler starts a moment after the tap and the world
+    // camera ignores gestures.
     void SetGuideCheck(Delegate<bool()> isGuiding) { _isGuiding = std::move(isGuiding); }
+    bool IsGuiding() const { return _isGuiding && _isGuiding(); }
     void SetUIManager(Ref<UIManager> uiManager) { _uiManager = std::move(uiManager); }
     // The input mask; null while there is no UI root.
     Ref<Graphic> GetEventSystem();

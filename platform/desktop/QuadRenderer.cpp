@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/desktop/Atlas.h"
+#include "platform/ui/DrawList.h"
 
 namespace platform {
 namespace {
@@ -38,7 +39,58 @@ void main() {
     result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.30, 0.59, 0.11))), greyness);
 })";
 
+float Area(Vector2 a, Vector2 b, Vector2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)); }
+
+// Screen pixels per texture pixel, where the texture is least stretched: the corners of a sliced image.
+float ScaleOnScreen(const Texture& texture, const DrawList& list, std::span<const uint32_t> indices) {
+    float least = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const DrawVertex &a = list.vertices[indices[i]], &b = list.vertices[indices[i + 1]],
+                         &c = list.vertices[indices[i + 2]];
+        const float pixels = Area(a.position, b.position, c.position);
+        const float texels = Area(a.uv, b.uv, c.uv) * texture.Width() * texture.Height();
+        if (pixels > 1 && texels > 0) least = std::min(least, pixels / texels);
+    }
+    return std::isinf(least) ? 0 : std::sqrt(least);
+}
+
+bool Contains(glm::ivec4 outer, Vector4 inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.z >= inner.z && outer.w >= inner.w;
+}
+
 }  // namespace
+
+QuadBatch::QuadBatch(const DrawList& canvas, Vector2 pixels, Atlas& atlas) : indices(canvas.indices) {
+    vertices.resize(canvas.vertices.size());
+    for (const DrawCommand& command : canvas.commands) {
+        if (command.indexCount == 0) continue;
+        const auto own = std::span(indices).subspan(command.firstIndex, command.indexCount);
+        const Atlas::Region region =
+            atlas.Find(command.texture, command.texture ? ScaleOnScreen(*command.texture, canvas, own) : 1);
+
+        Vector2 low = pixels, high(0);
+        for (uint32_t index : own) {
+            const DrawVertex& vertex = canvas.vertices[index];
+            vertices[index] = {Vector4(vertex.position / pixels * 2.0f - 1.0f, 0, 1), region.Map(vertex.uv),
+                               Pack(vertex.color), command.grey ? 1.0f : 0.0f};
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+
+        // What its clip does not cut may join a run under any scissor that does not cut it either.
+        const auto onScreen = [&](Vector2 a, Vector2 b) {
+            return glm::clamp(Vector4(a, b), Vector4(0), Vector4(pixels, pixels));
+        };
+        const Vector4 bounds = onScreen(low, high);
+        const glm::ivec4 clip(glm::round(onScreen(command.clip.min, command.clip.max)));
+        Run* last = runs.empty() ? nullptr : &runs.back();
+        if (last && last->firstIndex + last->indexCount == command.firstIndex &&
+            (last->scissor == clip || (Contains(clip, bounds) && Contains(last->scissor, bounds))))
+            last->indexCount += command.indexCount;
+        else
+            runs.push_back({clip, command.firstIndex, command.indexCount});
+    }
+}
 
 QuadBatch::QuadBatch(const SceneDrawList& scene, Vector2 pixels, Atlas& atlas) : behindModels(true) {
     for (const SceneQuad& quad : scene.Quads()) {

@@ -1,15 +1,19 @@
 #include "platform/desktop/Renderer.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/desktop/Atlas.h"
 #include "platform/desktop/QuadRenderer.h"
 #include "platform/desktop/ShapeRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
 
 namespace platform {
 namespace {
 
 constexpr int Samples = 4;
+constexpr float AnimatedReach = 4;  // how far from its root an animated model may show
 constexpr Color Black{0, 0, 0, 1};
 constexpr Color Transparent{0, 0, 0, 0};
 
@@ -47,10 +51,13 @@ private:
         }
         for (const auto& camera : cameras) {
             DrawModels(*camera, camera == cameras.front());
+            DrawCanvases(&*camera);
         }
+        DrawCanvases(nullptr);
     }
 
     void DrawModels(const Camera& camera, bool isBase) {
+        Animator::PoseVisible([&](Vector3 position) { return camera.Sees(position, AnimatedReach); });
         _scene.Build(camera, Screen::Size());
         const QuadBatch quads(_scene, Screen::Size(), _atlas);
         if (isBase) {
@@ -63,6 +70,14 @@ private:
             glClear(GL_DEPTH_BUFFER_BIT);
             Draw(_scene, quads);
         }
+    }
+
+    void DrawCanvases(const Camera* camera) {
+        _canvas.Clear();
+        Canvas::Draw(camera, _canvas);
+        const QuadBatch quads(_canvas, Screen::Size(), _atlas);
+        BindFrame();
+        statistics.drawCalls += _quads.Draw(quads, _atlas);
     }
 
     void PaintModel(const Texture::Model& model, int width, int height) {
@@ -92,6 +107,7 @@ private:
     gl::RenderTarget _smoothPicture{Samples};
     gl::RenderTarget _picture;
     SceneDrawList _scene;
+    DrawList _canvas;
 };
 
 Renderer::Renderer() : _pipeline(std::make_unique<Pipeline>()) {}

@@ -10,7 +10,7 @@ namespace {
 constexpr float Turn = 2 * std::numbers::pi_v<float>;
 constexpr float Quarter = Turn / 4;
 constexpr std::array SegmentsByDetail{6, 10, 16, 32};
-constexpr std::array EdgeStepsByDetail{1, 1, 2, 5};
+constexpr std::array EdgeStepsByDetail{1, 2, 3, 6};
 
 Vector3 Direction(float longitude, float latitude = 0) {
     return {std::cos(longitude) * std::cos(latitude), std::sin(latitude), std::sin(longitude) * std::cos(latitude)};

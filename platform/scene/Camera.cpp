@@ -11,11 +11,18 @@
 namespace platform {
 
 std::vector<Ref<Camera>> Camera::All() {
-    std::vector<Ref<Camera>> cameras;
+    std::vector<Camera*> bases;
     Static<RefList<Camera>>().ForEach([&](Camera& camera) {
-        if (camera.IsActiveAndEnabled()) cameras.emplace_back(&camera);
+        if (camera.renderType == CameraRenderType::Base) bases.push_back(&camera);
     });
-    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    std::ranges::stable_sort(bases, {}, &Camera::depth);
+
+    std::vector<Ref<Camera>> cameras;
+    for (Camera* base : bases) {
+        cameras.emplace_back(base);
+        cameras.insert(cameras.end(), base->cameraStack.begin(), base->cameraStack.end());
+    }
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera || !camera->IsActiveAndEnabled(); });
     return cameras;
 }
 

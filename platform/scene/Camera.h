@@ -1,4 +1,5 @@
-// A point of view on the scene. Cameras are drawn by rising depth: the first clears the screen, the others overlay it.
+// A point of view on the scene. Base cameras are drawn by rising depth, each followed by the overlays in its stack;
+// the first camera clears the screen.
 // Screen points are pixels from the bottom left; their z is the distance in front of the camera.
 #pragma once
 
@@ -15,6 +16,8 @@ struct Ray {
     Vector3 origin;
     Vector3 direction;  // of length 1
 };
+
+enum class CameraRenderType { Base, Overlay };
 
 class Camera : public Component {
 public:
@@ -39,6 +42,8 @@ public:
     float farClipPlane = 1000;
     float depth = 0;
     int cullingMask = ~0;
+    CameraRenderType renderType = CameraRenderType::Base;
+    std::vector<Ref<Camera>> cameraStack;
     Color backgroundColor{0.61f, 0.83f, 0.49f, 1};
     DESCRIBE(Camera, (), orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, depth, cullingMask,
              backgroundColor)

@@ -63,6 +63,14 @@ void CollectMeshes(SceneObject& node, const Matrix4& toModel, std::vector<Placed
         if (child->ActiveSelf()) CollectMeshes(*child, Within(toModel, *child), meshes);
 }
 
+std::vector<PlacedMesh> MeshesOf(SceneObject& model) {
+    std::vector<PlacedMesh> meshes;
+    CollectMeshes(model, Within(Matrix4(1), model), meshes);
+    return meshes;
+}
+
+Matrix4 ViewMatrix(const ModelView& view) { return glm::mat4_cast(glm::inverse(Euler(view.rotation))); }
+
 // Half the sides of the box that holds a shape with these axes.
 Vector3 HalfExtent(ShapeKind kind, Vector3 x, Vector3 y, Vector3 z) {
     switch (kind) {
@@ -119,16 +127,23 @@ void SceneDrawList::Build(const Camera& camera, Vector2 pixels) {
     SortQuads();
 }
 
-void SceneDrawList::Build(SceneObject& model, const ModelView& view, Vector2 pixels) {
-    std::vector<PlacedMesh> meshes;
-    CollectMeshes(model, Within(Matrix4(1), model), meshes);
-
-    const Matrix4 turn = glm::mat4_cast(glm::inverse(Euler(view.rotation)));
-    const auto [low, high] = Extent(meshes, turn);
-    const Vector2 center = view.center ? Vector2(turn * Vector4(*view.center, 1)) : Vector2(low + high) / 2.0f;
+ModelView SceneDrawList::Fitted(SceneObject& model, ModelView view, Vector2 pixels) {
+    const Matrix4 turn = ViewMatrix(view);
+    const auto [low, high] = Extent(MeshesOf(model), turn);
+    if (!view.center) view.center = (low + high) / 2.0f * glm::mat3(turn);
+    const Vector2 center = turn * Vector4(*view.center, 1);
     const Vector2 reach = glm::max(Vector2(high) - center, center - Vector2(low));
-    const float aspect = pixels.x / pixels.y;
-    const Vector2 half = Vector2(aspect, 1) * view.size.value_or(std::max(reach.y, reach.x / aspect) * PictureMargin);
+    if (!view.size) view.size = std::max(reach.y, reach.x * pixels.y / pixels.x) * PictureMargin;
+    return view;
+}
+
+void SceneDrawList::Build(SceneObject& model, const ModelView& view, Vector2 pixels) {
+    const ModelView fitted = Fitted(model, view, pixels);
+    const std::vector<PlacedMesh> meshes = MeshesOf(model);
+    const Matrix4 turn = ViewMatrix(view);
+    const auto [low, high] = Extent(meshes, turn);
+    const Vector2 center = turn * Vector4(*fitted.center, 1);
+    const Vector2 half = pixels / pixels.y * *fitted.size;
     Begin(turn,
           glm::orthoLH_NO(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y, low.z - 1,
                           high.z + 1),

@@ -58,6 +58,9 @@ public:
     // One model on its own, wherever it stands and whether or not its root is active.
     void Build(SceneObject& model, const ModelView& view, Vector2 pixels);
 
+    // The view with what it leaves open filled in, so that the model just fits a picture of these proportions.
+    static ModelView Fitted(SceneObject& model, ModelView view, Vector2 pixels);
+
     const Matrix4& View() const { return _view; }
     const Matrix4& ViewProjection() const { return _viewProjection; }
     // In drawing order; most are empty.

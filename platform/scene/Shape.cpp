@@ -12,8 +12,8 @@ namespace {
 constexpr float Thinnest = 0.001f;
 constexpr float ShadowLift = 0.03f;
 // A shadow's edge fades, so it is drawn this much wider than it is meant to look.
-constexpr float ShadowSpread = 1.25f;
-constexpr Color ShadowColor = Color::Rgb(0x232846, 0.24f);
+constexpr float ShadowSpread = 1.3f;
+constexpr Color ShadowColor = Color::Rgb(0x232846, 0.3f);
 
 struct ShapeElement {
     std::string_view name;
@@ -73,7 +73,7 @@ Shape ReadShape(const Element& element, ShapeKind kind, const Matrix4& toNode, c
         case ShapeKind::RoundBox: shape.rounding = CapsuleRounding(size); break;
         case ShapeKind::Ring: shape.rounding = Rounding(size.y / 2, size); break;
         case ShapeKind::Shadow:
-            size = round > 0 ? size + round : size * ShadowSpread;
+            size = round > 0 ? size + 2 * round : size * ShadowSpread;
             size.y = Thinnest;
             offset.y = ShadowLift;
             shape.rounding = round > 0 ? Rounding(2 * round, size) : Vector3(0.5f);

@@ -76,11 +76,11 @@ void Canvas::SetCamera(Ref<Camera> camera) {
 std::vector<Canvas::Entry> Canvas::Collect(const Camera* camera, bool showsPresses) {
     LayoutGroup::RebuildInvalid();
     const Rect screen{{0, 0}, Screen::Size()};
-    const Vector3 forward = camera ? camera->Node().Forward() : Forward;
     std::vector<std::pair<float, Canvas*>> roots;  // with their distance from the camera
     Static<RefList<Canvas>>().ForEach([&](Canvas& canvas) {
         if (!canvas.IsActiveAndEnabled() || !canvas.IsSeenBy(camera) || !canvas.IsRoot()) return;
-        roots.emplace_back(canvas.worldSpace ? glm::dot(canvas.Node().Position(), forward) : 0, &canvas);
+        const float distance = canvas.worldSpace ? camera->WorldToScreenPoint(canvas.Node().Position()).z : 0;
+        if (!canvas.worldSpace || distance <= camera->farClipPlane) roots.emplace_back(distance, &canvas);
     });
     std::ranges::stable_sort(roots, std::greater{}, &std::pair<float, Canvas*>::first);
 

@@ -8,7 +8,6 @@
 
 namespace platform {
 
-class Graphic;
 class Texture;
 
 struct DrawVertex {
@@ -23,11 +22,6 @@ struct DrawCommand {
     bool grey = false;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-
-    // Set, in place of triangles, for a graphic that the renderer draws by itself, such as a model.
-    Graphic* custom = nullptr;
-    Matrix4 toScreen{1};  // from the custom graphic's local space
-    float alpha = 1;
 };
 
 struct DrawList {

@@ -32,6 +32,14 @@ void Painter::Quad(const Texture* texture, const Rect& rect, const Rect& uv, Col
     Triangle(first + 2, first + 3, first);
 }
 
+void Painter::TurnedQuad(const Texture* texture, Vector2 center, Vector2 right, Vector2 up, Color color) {
+    const uint32_t first = Begin(texture);
+    for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
+        Vertex(center + right * (2 * uv.x - 1) + up * (2 * uv.y - 1), uv, color);
+    Triangle(first, first + 1, first + 2);
+    Triangle(first + 2, first + 3, first);
+}
+
 void Painter::Fan(const Texture* texture, std::span<const Vector2> points, const Rect& rect, Color color) {
     const uint32_t first = Begin(texture);
     for (const Vector2& point : points) Vertex(point, (point - rect.min) / rect.Size(), color);
@@ -66,14 +74,6 @@ void Painter::Stroke(std::span<const Vector2> path, bool closed, float width, Co
     }
 }
 
-void Painter::Custom(Graphic& graphic) {
-    _list.commands.push_back({.clip = _state.clip,
-                              .grey = _state.grey,
-                              .custom = &graphic,
-                              .toScreen = _state.toScreen,
-                              .alpha = _state.alpha});
-}
-
 float Painter::PixelsPerUnit() const { return std::max(glm::length(Vector2(_state.toScreen[1])), 1e-4f); }
 
 float Painter::SteadyPixelsPerUnit() const {
@@ -89,7 +89,7 @@ float Painter::SnapY(float y) const {
 
 uint32_t Painter::Begin(const Texture* texture) {
     const DrawCommand* last = _list.commands.empty() ? nullptr : &_list.commands.back();
-    if (!last || last->custom || last->texture != texture || last->grey != _state.grey || last->clip != _state.clip) {
+    if (!last || last->texture != texture || last->grey != _state.grey || last->clip != _state.clip) {
         _list.commands.push_back({.texture = texture,
                                   .clip = _state.clip,
                                   .grey = _state.grey,

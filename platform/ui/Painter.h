@@ -19,14 +19,14 @@ public:
 
     // `uv` runs like the rectangle: (0, 0) is the bottom left of the texture.
     void Quad(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
+    // The whole texture at any angle: `right` and `up` reach from the centre to its edges.
+    void TurnedQuad(const Texture* texture, Vector2 center, Vector2 right, Vector2 up, Color color);
     // A fan around the first point, showing the part of the texture that it covers when that lies over `rect`.
     void Fan(const Texture* texture, std::span<const Vector2> points, const Rect& rect, Color color);
     // A convex, anticlockwise outline with smooth edges; `blur` widens them, in local units.
     void Fill(std::span<const Vector2> outline, Gradient gradient, float blur = 0);
     // A smooth line centred on the path.
     void Stroke(std::span<const Vector2> path, bool closed, float width, Color color);
-    // Leaves the graphic to the renderer.
-    void Custom(Graphic& graphic);
 
     float PixelsPerUnit() const;
     // The same, in coarse steps around the canvas's own scale: what to rasterise at while a node is being scaled.
