@@ -39,6 +39,9 @@ struct Element {
     // Fails on any attribute that is not listed, which catches misspellings.
     void AllowOnly(std::initializer_list<std::string_view> known) const;
 
+    // A prefixed element such as <plan:Point> is for the content builder; the game passes over it.
+    bool IsForTools() const { return name.find(':') != name.npos; }
+
     // "file:line"
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view message) const;

@@ -103,6 +103,7 @@ Shape ReadShape(const Element& element, ShapeKind kind, const Matrix4& toNode, c
 }
 
 void ReadShapes(const Element& element, const Matrix4& toNode, const ShapeColor& color, std::vector<Shape>& shapes) {
+    if (element.IsForTools()) return;
     if (element.name != "Group") {
         const auto* known = std::ranges::find(ShapeElements, element.name, &ShapeElement::name);
         if (known == std::end(ShapeElements)) element.Fail("is not a shape, and a Group holds only shapes");

@@ -100,7 +100,7 @@ private:
                 AddComponent(child, node, *type);
             } else if (const auto* handler = ComponentClasses::FindElement(child.name)) {
                 (*handler)(node, child);
-            } else if (child.name != "Template") {
+            } else if (child.name != "Template" && !child.IsForTools()) {
                 child.Fail("is not a known component or piece");
             }
         }

@@ -1,5 +1,7 @@
 #include "tools/content/ContentBuilder.h"
 
+#include "tools/content/FloorPlan.h"
+
 namespace tools {
 namespace {
 
@@ -17,6 +19,7 @@ void CopySources(const ContentFolders& folders) {
 
 constexpr void (*Steps[])(const ContentFolders&) = {
     CopySources,
+    BuildWorld,
 };
 
 }  // namespace

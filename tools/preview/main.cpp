@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <regex>
 
 #include "app/Classes.h"
 #include "platform/assets/Catalog.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Template.h"
+#include "tools/content/FloorPlan.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ constexpr float CameraDistance = 100;
 
 struct Options {
     std::vector<std::string> items;
+    std::string groups;
     std::string output = "preview.png";
     std::string size;
     std::string rotation = "40,-135,0";
@@ -55,8 +58,21 @@ void AddCamera(const Options& options, Vector3 center, Quaternion rotation, floa
     camera->Node().SetPositionAndRotation(center - rotation * Forward * CameraDistance, rotation);
 }
 
+void PlaceGroups(const std::regex& wanted) {
+    const auto plan = tools::FloorPlan::Survey(Assets::GetCatalog());
+    for (const auto& [group, placements] : plan.placements.AssetInfos) {
+        if (!std::regex_match(group, wanted)) continue;
+        for (const game::AssetInfo& placement : placements) {
+            const auto model = Assets::Load<Template>(placement.Path)->Instantiate();
+            model->SetPositionAndRotation(placement.Position, placement.Rotation);
+            model->SetLocalScale(placement.Scale);
+        }
+    }
+}
+
 // Everything where it stands, as the game's camera would see it.
 void BuildScene(const Options& options) {
+    if (!options.groups.empty()) PlaceGroups(std::regex(options.groups));
     for (const std::string& item : options.items)
         (IsAddress(item) ? Assets::Load<Template>(item) : Template::FromXml(MarkupOf(item)))->Instantiate();
     AddCamera(options, Parse<Vector3>(options.center), Parse<Quaternion>(options.rotation), options.zoom, {540, 960});
@@ -113,7 +129,9 @@ void Run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App cli("Draws models and sprites to a PNG: each fitted on a sheet, or with --zoom all where they stand.");
-    cli.add_option("items", options.items, "An address, a piece (with attributes, if quoted), or markup")->required();
+    auto* subject = cli.add_option_group("What to draw")->require_option();
+    subject->add_option("items", options.items, "An address, a piece (with attributes, if quoted), or markup");
+    subject->add_option("--groups", options.groups, "The floor plan's groups that match this pattern, with --zoom");
     cli.add_option("-o,--output", options.output)->capture_default_str();
     cli.add_option("--content", Application::Env().contentFolder, "The content folder; the sources need no build");
     cli.add_option("--zoom", options.zoom, "Half the height of the view, in world units");

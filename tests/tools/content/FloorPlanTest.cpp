@@ -1,0 +1,69 @@
+#include "tools/content/FloorPlan.h"
+
+#include <gmock/gmock.h>
+
+#include "tools/content/FloorPlanCheck.h"
+
+namespace tools {
+namespace {
+
+using namespace platform;
+using testing::HasSubstr;
+
+FloorPlan Survey(std::string_view declarations) {
+    Catalog catalog;
+    catalog.AddXml(fmt::format("<Content>{}</Content>", declarations), "plan.xml");
+    return FloorPlan::Survey(catalog);
+}
+
+FloorPlan SurveyTheWorld() {
+    Catalog catalog;
+    catalog.AddFolder("content");
+    return FloorPlan::Survey(catalog);
+}
+
+TEST(FloorPlanTest, MarksInAModelFollowItsPlacement) {
+    const FloorPlan plan = Survey(R"(
+        <Template address="Chair">
+          <plan:Point name="waiting" position="0 0 1"/>
+          <Group mirror="x"><plan:Block position="1 0 0" size="0.2 1"/></Group>
+        </Template>
+        <FloorPlan address="World/FloorPlan">
+          <plan:Lot id="302" prefix="salon_2" position="10 0 20" size="9 8">
+            <plan:Place group="room_{room}_chair{number}" model="Chair" position="2 0 0" rotation="90" number="3"/>
+          </plan:Lot>
+        </FloorPlan>)");
+
+    EXPECT_EQ(plan.placements.GetInfos("room_302_chair3")->front().Position, Vector3(12, 0, 20));
+    const game::SpikeInfo& seat = plan.wayPoints.GetInfo("salon_2_waiting_3");
+    EXPECT_EQ(seat.Position, Vector3(13, 0, 20));
+    EXPECT_LT(Angle(seat.Rotation, Euler({0, 90, 0})), 0.1f);
+    ASSERT_EQ(plan.ground.blocked.size(), 2u);
+    EXPECT_FLOAT_EQ(plan.ground.blocked[0].min.y, 18.5f);
+    EXPECT_FLOAT_EQ(plan.ground.blocked[1].min.y, 20.5f);
+}
+
+TEST(FloorPlanTest, AWayPointMayNotMoveBetweenLevels) {
+    const auto survey = [] {
+        Survey(
+            R"(<Repeat count="2"><Template address="Level${i}"><plan:Point name="sofa" position="${i} 0 0"/></Template></Repeat>
+                  <FloorPlan address="World/FloorPlan"><Repeat count="2"><plan:Place group="lv${i}" model="Level${i}"/></Repeat></FloorPlan>)");
+    };
+    EXPECT_THAT(survey, testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr("plan.xml:1"), HasSubstr("\"sofa\""))));
+}
+
+TEST(FloorPlanTest, TheWorldKeepsEveryRule) { EXPECT_THAT(CheckFloorPlan(SurveyTheWorld()), testing::IsEmpty()); }
+
+TEST(FloorPlanTest, CheckFindsAWalledInRoomAndAMissingSeat) {
+    FloorPlan plan = SurveyTheWorld();
+    const Vector3 door = plan.wayPoints.GetInfo("salon_2_enterdoor_1").Position;
+    plan.ground.blocked.push_back({{door.x - 2, door.z}, {door.x + 2, door.z + 1}});
+    ++std::ranges::find(plan.lots, 401, &FloorPlan::Lot::id)->capacity;
+
+    const auto problems = CheckFloorPlan(plan);
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("short of \"salon_2_sofa_1\"")));
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("no way-point \"clinic_1_waiting_7\"")));
+}
+
+}  // namespace
+}  // namespace tools
