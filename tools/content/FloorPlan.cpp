@@ -13,8 +13,6 @@ namespace {
 
 using namespace platform;
 
-constexpr int PreviewSize = 512;
-
 // What a mark inherits from the elements round it, across placed models too.
 struct Frame {
     Vector3 Position() const {
@@ -82,8 +80,8 @@ private:
     }
 
     void Place(const Element& mark, const Frame& frame) {
-        mark.AllowOnly({"group", "model", "preview", "position", "rotation", "scale", "number"});
-        const std::string group = FillIn(mark, "group", frame), model = mark.Get("model");
+        mark.AllowOnly({"group", "model", "position", "rotation", "scale", "number"});
+        const std::string group = GroupName(mark, frame), model = mark.Get("model");
 
         // Every level of a room repeats the marks of its furniture.
         auto& placed = _plan.placements.AssetInfos[group];
@@ -92,9 +90,6 @@ private:
             mark.Fail(fmt::format("\"{}\" already has this model in another place", group));
         }
         placed.push_back({group, frame.Position(), frame.Rotation(), frame.Scale(), model});
-        if (const std::string preview = FillIn(mark, "preview", frame); !preview.empty()) {
-            _plan.previews.TryAdd(preview, model);
-        }
         if (const auto& declaration = Model(model)) VisitChildren(*declaration, frame);
     }
 
@@ -117,14 +112,13 @@ private:
         rects.push_back({center - half, center + half, frame.Yaw()});
     }
 
-    static std::string FillIn(const Element& mark, std::string_view attribute, const Frame& frame) {
+    static std::string GroupName(const Element& mark, const Frame& frame) {
         try {
-            return fmt::format(fmt::runtime(mark.GetOr<std::string>(attribute, "")), fmt::arg("room", frame.room),
+            return fmt::format(fmt::runtime(mark.Get("group")), fmt::arg("room", frame.room),
                                fmt::arg("digit", frame.room % 10), fmt::arg("prefix", frame.prefix),
                                fmt::arg("number", frame.number));
         } catch (const fmt::format_error&) {
-            mark.Fail(
-                fmt::format("{}: only {{room}}, {{digit}}, {{prefix}} and {{number}} can be filled in", attribute));
+            mark.Fail("group: only {room}, {digit}, {prefix} and {number} can be filled in");
         }
     }
 
@@ -163,13 +157,9 @@ void BuildWorld(const ContentFolders& folders) {
     WriteTable(folders, plan.placements);
     WriteTable(folders, plan.wayPoints);
 
-    std::string declarations = fmt::format("<NavMesh address=\"{}\" baked=\"{}\"/>\n", FloorPlan::NavMeshAddress,
-                                           ToBase64(NavMesh::Bake(plan.ground)));
-    for (const auto& [address, model] : plan.previews) {
-        declarations +=
-            fmt::format("<Picture address=\"{}\" model=\"{}\" width=\"{}\"/>\n", address, model, PreviewSize);
-    }
-    WriteFile(folders.output / "world/derived.xml", fmt::format("<Content>\n{}</Content>\n", declarations));
+    WriteFile(folders.output / "world/navigation.xml",
+              fmt::format(R"(<Content><NavMesh address="{}" baked="{}"/></Content>)", FloorPlan::NavMeshAddress,
+                          ToBase64(NavMesh::Bake(plan.ground))));
 }
 
 }  // namespace tools

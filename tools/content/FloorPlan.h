@@ -37,11 +37,9 @@ struct FloorPlan {
     game::SimWorldAssets placements;
     game::SpikeDataTable wayPoints;
     platform::NavMeshPlan ground;
-    // The model shown by each preview picture, by the picture's address.
-    platform::OrderedMap<std::string, std::string> previews;
 };
 
-// The builder's step: writes the two tables, and declares the baked navigation mesh and the preview pictures.
+// The builder's step: writes the two tables, and declares the baked navigation mesh.
 void BuildWorld(const ContentFolders& folders);
 
 }  // namespace tools
