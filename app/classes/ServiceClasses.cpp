@@ -1,8 +1,22 @@
 #include "app/Classes.h"
+#include "game/service/ambient/Door.h"
+#include "game/service/npc/CustomerMessageDialog.h"
+#include "game/service/npc/Displays.h"
+#include "game/service/npc/PuppetShadow.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/Sprite.h"
 #include "platform/scene/ComponentClasses.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 
-void RegisterServiceClasses() {}
+using namespace game;
+
+void RegisterServiceClasses() {
+    ComponentClasses::Add<PuppetShadow, EmojiDisplay, NameDisplay, TagDisplay, ProgressDisplay, CleanerStatus,
+                          CustomerMessageDialog>();
+    ComponentClasses::Add<Door>();
+}
 
 }  // namespace app
