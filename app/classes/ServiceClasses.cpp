@@ -16,7 +16,6 @@ using namespace game;
 void RegisterServiceClasses() {
     ComponentClasses::Add<PuppetShadow, EmojiDisplay, NameDisplay, TagDisplay, ProgressDisplay, CleanerStatus,
                           CustomerMessageDialog>();
-    ComponentClasses::Add<Door>();
 }
 
 }  // namespace app
