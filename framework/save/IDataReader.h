@@ -1,8 +1,8 @@
 // Where save records are kept, and the part that all real stores have in common.
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "framework/save/DataModel.h"
@@ -19,7 +19,7 @@ struct RecordClass {
     }
 
     std::string name;
-    std::shared_ptr<IDataModel> (*create)();
+    std::function<std::shared_ptr<IDataModel>()> create;
 };
 
 class IDataReader {

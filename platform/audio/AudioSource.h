@@ -21,6 +21,8 @@ public:
     void Stop() { _playback.reset(); }
     bool IsPlaying() const;
     bool IsPaused() const { return _playback && _playback->pausedAt; }
+    // It has played to the end of its clip, as against having been stopped.
+    bool HasEnded() const { return _playback && !IsPaused() && !IsPlaying(); }
     // Changes whenever a clip is started from its beginning.
     int PlayCount() const { return _playCount; }
 
