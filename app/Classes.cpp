@@ -8,6 +8,7 @@ void RegisterClasses() {
     RegisterMotionClasses();
     RegisterAudioClasses();
     RegisterFrameworkClasses();
+    RegisterWidgetClasses();
     RegisterShellClasses();
     RegisterWorldClasses();
     RegisterServiceClasses();

@@ -12,6 +12,7 @@ void RegisterUiClasses();
 void RegisterMotionClasses();
 void RegisterAudioClasses();
 void RegisterFrameworkClasses();
+void RegisterWidgetClasses();
 void RegisterShellClasses();
 void RegisterWorldClasses();
 void RegisterServiceClasses();
