@@ -1,8 +1,26 @@
 #include "app/Classes.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/camera/CameraManager.h"
+#include "framework/entry/ObjectManager.h"
+#include "framework/events/EventCenter.h"
+#include "framework/fsm/FsmManager.h"
+#include "framework/input/InputEventDispatcher.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/save/DataModelManager.h"
+#include "framework/tables/DataTableManager.h"
+#include "framework/timer/Timer.h"
+#include "framework/ui/UIManager.h"
 #include "platform/scene/ComponentClasses.h"
 
 namespace app {
 
-void RegisterFrameworkClasses() {}
+using namespace framework;
+
+void RegisterFrameworkClasses() {
+    Assets::RegisterLoader("View", LoadView);
+    ComponentClasses::Add<FrameworkModuleEntry, FrameworkSetting>();
+    FrameworkModule::Register<AudioManager, CameraManager, DataModelManager, DataTableManager, EventCenter, FsmManager,
+                              InputEventDispatcher, LocalizationManager, ObjectManager, Timer, UIManager>();
+}
 
 }  // namespace app

@@ -66,6 +66,7 @@ private:
     void CompleteTree(const Handle& root);
     void OfferEscapeTarget(const Handle& handle);
     void Close(const Handle& handle);
+    void GiveUp(const Handle& handle);
     void Destroy(const Handle& handle);
     static std::vector<Handle> ShowingOrder(const Handle& root);
 

@@ -257,6 +257,14 @@ std::vector<std::string> Catalog::Addresses() const {
     return addresses;
 }
 
+std::vector<Element> Catalog::Heads(std::string_view elementName) const {
+    std::vector<Element> heads;
+    for (const auto& [address, declaration] : _assets) {
+        if (declaration.element.name == elementName) heads.emplace_back(declaration.element).children.clear();
+    }
+    return heads;
+}
+
 std::optional<Element> Catalog::Find(const std::string& address) const {
     const Declaration* declaration = _assets.Find(address);
     if (!declaration) return std::nullopt;

@@ -18,6 +18,8 @@ public:
 
     bool Contains(const std::string& address) const { return _assets.contains(address); }
     std::vector<std::string> Addresses() const;
+    // The declarations of one kind, with their attributes but without their children.
+    std::vector<Element> Heads(std::string_view elementName) const;
     // The fully expanded declaration of an asset; none for an unknown address.
     std::optional<Element> Find(const std::string& address) const;
 

@@ -1,5 +1,6 @@
 #include "tools/content/ContentBuilder.h"
 
+#include "tools/content/DerivedTables.h"
 #include "tools/content/FloorPlan.h"
 
 namespace tools {
@@ -18,8 +19,8 @@ void CopySources(const ContentFolders& folders) {
 }
 
 constexpr void (*Steps[])(const ContentFolders&) = {
-    CopySources,
-    BuildWorld,
+    CopySources,  BuildTables, BuildTexts, BuildWorld,
+    BuildIndexes,  // last: it lists what the others wrote
 };
 
 }  // namespace
