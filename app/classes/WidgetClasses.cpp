@@ -29,10 +29,10 @@ namespace app {
 
 void RegisterWidgetClasses() {
     using namespace game;
-    ComponentClasses::Add<ButtonObject, CloseImage, UIAnimationListener, StatusLanguageText>();
-    ComponentClasses::Add<ButtonDisSprite, ClickImage, StatusButton, StatusButtonController>();
+    ComponentClasses::Add<ButtonObject, CloseImage, UIAnimationListener, LanguageText, StatusLanguageText>();
+    ComponentClasses::Add<ButtonDisSprite, ClickImage, NavigationBar, StatusButton, StatusButtonController>();
     ComponentClasses::Add<SwitchButton, SwitchObject, SwitchImage, TextBlink, Rotate, ScaleFloat, UpDownFloatY>();
-    ComponentClasses::Add<ImageFitWidth, OffsetNode>();
+    ComponentClasses::Add<ImageFitWidth, OffsetNode, Audio3D>();
     ComponentClasses::Add<Positioner, ScrollPageView, ScrollViewButton, SliceHasFillImage, CustomInputManager>();
 }
 

@@ -130,7 +130,7 @@ TEST_F(WidgetsTest, BlockerPassesTapsToItsTargetAlone) {
     Show(R"(<Node><PushButton name="target"/><PushButton name="other" at="0 300"/>
               <Image name="blocker"><CustomInputManager/></Image></Node>)");
     std::string clicked;
-    for (const char* name : {"target", "other"}) Find<ButtonObject>(name)->Clicked.Add([&, name] { clicked += name; });
+    for (const char* name : {"target", "other"}) Find<ButtonObject>(name)->AddListener([&, name] { clicked += name; });
     Tap("target");
     Find<CustomInputManager>("blocker")->OpenInteraction(canvas->FindDescendant("target"), InteractionType::Click);
     Tap("other");
