@@ -1,5 +1,9 @@
 #include "app/Classes.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/bridges/ads/AdsManager.h"
+#include "framework/bridges/billing/BillingManager.h"
+#include "framework/bridges/native/NativePlatformManager.h"
+#include "framework/bridges/privacy/PrivacyModule.h"
 #include "framework/camera/CameraManager.h"
 #include "framework/entry/ObjectManager.h"
 #include "framework/events/EventCenter.h"
@@ -11,6 +15,7 @@
 #include "framework/timer/Timer.h"
 #include "framework/ui/UIManager.h"
 #include "platform/scene/ComponentClasses.h"
+#include "platform/sdk/SdkSheet.h"
 
 namespace app {
 
@@ -21,6 +26,9 @@ void RegisterFrameworkClasses() {
     ComponentClasses::Add<FrameworkModuleEntry, FrameworkSetting>();
     FrameworkModule::Register<AudioManager, CameraManager, DataModelManager, DataTableManager, EventCenter, FsmManager,
                               InputEventDispatcher, LocalizationManager, ObjectManager, Timer, UIManager>();
+
+    ComponentClasses::Add<SdkSheet>();
+    FrameworkModule::Register<AdsManager, BillingManager, NativePlatformManager, PrivacyModule>();
 }
 
 }  // namespace app

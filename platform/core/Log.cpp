@@ -1,5 +1,9 @@
 #include "platform/core/Log.h"
 
+#include <execinfo.h>
+
+#include <cstdlib>
+
 #include "platform/core/Static.h"
 
 namespace platform {
@@ -33,6 +37,15 @@ void Log::Exception(const std::exception_ptr& error) {
     } catch (...) {
         Write(LogLevel::Error, "Unknown exception");
     }
+}
+
+std::string Log::CallStack() {
+    std::array<void*, 24> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    const std::unique_ptr<char*[], void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
+    std::string stack;
+    for (int i = 1; names && i < count; ++i) stack += fmt::format("{}{}", i > 1 ? "\n" : "", names[i]);
+    return stack;
 }
 
 Signal<LogLevel, std::string_view>& Log::MessageReceived() { return Static<Listeners>().received; }

@@ -28,6 +28,8 @@ public:
     }
     static void Write(LogLevel level, std::string_view message);
     static void Exception(const std::exception_ptr& error);
+    // The caller's frames, one a line, as module and offset.
+    static std::string CallStack();
 
     // Raised for every line of this run.
     static Signal<LogLevel, std::string_view>& MessageReceived();

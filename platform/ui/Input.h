@@ -29,6 +29,8 @@ public:
     const std::vector<Touch>& Touches() const { return _touches; }
     bool KeyDown(Key key) const;
     bool KeyUp(Key key) const;
+    // Hides this frame's keys from whoever asks later.
+    void SwallowKeys() { _now = {}; }
     const std::string& TypedText() const { return _now.text; }
 
     void PointerDown(Vector2 position) { _pointerQueue.push_back({position, TouchPhase::Began}); }
