@@ -1,5 +1,6 @@
 #include "app/Classes.h"
 #include "game/service/ambient/Door.h"
+#include "game/service/ambient/GameEnvironment.h"
 #include "game/service/npc/CustomerMessageDialog.h"
 #include "game/service/npc/Displays.h"
 #include "game/service/npc/PuppetShadow.h"
@@ -16,6 +17,7 @@ using namespace game;
 void RegisterServiceClasses() {
     ComponentClasses::Add<PuppetShadow, EmojiDisplay, NameDisplay, TagDisplay, ProgressDisplay, CleanerStatus,
                           CustomerMessageDialog>();
+    ComponentClasses::Add<Door, GameEnvironment>();
 }
 
 }  // namespace app
