@@ -30,7 +30,8 @@ namespace app {
 void RegisterWidgetClasses() {
     using namespace game;
     ComponentClasses::Add<ButtonObject, CloseImage, UIAnimationListener, LanguageText, StatusLanguageText>();
-    ComponentClasses::Add<ButtonDisSprite, ClickImage, NavigationBar, StatusButton, StatusButtonController>();
+    ComponentClasses::Add<ButtonDisSprite, ClickImage, VideoButton, NavigationBar, StatusButton,
+                          StatusButtonController>();
     ComponentClasses::Add<SwitchButton, SwitchObject, SwitchImage, TextBlink, Rotate, ScaleFloat, UpDownFloatY>();
     ComponentClasses::Add<ImageFitWidth, OffsetNode, Audio3D>();
     ComponentClasses::Add<Positioner, ScrollPageView, ScrollViewButton, SliceHasFillImage, CustomInputManager>();
