@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdk/LocalAds.h"
 #include "platform/sdk/LocalHelper.h"
+#include "platform/sdk/LocalKeyValueStore.h"
 #include "platform/sdk/LocalPrivacy.h"
 #include "platform/sdk/LocalStore.h"
 
@@ -22,6 +23,7 @@ Ref<BridgeObject> Bridge::Instance(const std::string& className) {
     if (className == "com.torvane.library.AppBillingManager") return &Static<LocalStore>();
     if (className == "com.torvane.library.Helper") return &Static<LocalHelper>();
     if (className == "com.torvane.library.PrivacyManager") return &Static<LocalPrivacy>();
+    if (className == "com.torvane.libmediation.TorvaneSDK") return &Static<LocalKeyValueStore>();
     throw Error("The SDK has no class \"{}\"", className);
 }
 

@@ -1,0 +1,19 @@
+// A fixture in which the whole game has started on an empty data folder and its loading screen has gone.
+//
+// A step of `game` that cannot be done throws, which fails the test with a description of the screen. So does any error
+// line, unless `game.ExpectError` came first. To start from another state, call `game.EditSave` or `game.BeforeLaunch`,
+// or set `game.options`, in a derived fixture's constructor; or do so in the test and call `game.Restart()`.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tools/playtest/Playtest.h"
+
+class GameTest : public testing::Test {
+protected:
+    void SetUp() override { game.Start(); }
+    void TearDown() override { game.Finish(); }
+
+    playtest::Playtest game;
+};
