@@ -1,6 +1,7 @@
 #include "platform/desktop/Renderer.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/core/Clock.h"
 #include "platform/desktop/Atlas.h"
 #include "platform/desktop/QuadRenderer.h"
 #include "platform/desktop/ShapeRenderer.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int Samples = 4;
 constexpr float AnimatedReach = 4;  // how far from its root an animated model may show
+constexpr float SlowFrameTime = 1.0f / 29;
+constexpr int ToleratedSlowFrames = 60;
 constexpr Color Black{0, 0, 0, 1};
 constexpr Color Transparent{0, 0, 0, 0};
 
@@ -39,6 +42,7 @@ public:
     }
 
     Statistics statistics;
+    bool smooth = true;
 
 private:
     void DrawCameras() {
@@ -61,10 +65,10 @@ private:
         _scene.Build(camera, Screen::Size());
         const QuadBatch quads(_scene, Screen::Size(), _atlas);
         if (isBase) {
-            _smoothFrame.Bind(Screen::Width(), Screen::Height());
+            (smooth ? _smoothFrame : _frame).Bind(Screen::Width(), Screen::Height());
             Clear(camera.backgroundColor);
             Draw(_scene, quads);
-            _smoothFrame.CopyTo(_frame);
+            if (smooth) _smoothFrame.CopyTo(_frame);
         } else if (_scene.ShapeCount() > 0 || !quads.runs.empty()) {
             BindFrame();
             glClear(GL_DEPTH_BUFFER_BIT);
@@ -114,6 +118,10 @@ Renderer::Renderer() : _pipeline(std::make_unique<Pipeline>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
+    // On a software renderer with few cores, smooth edges double the cost of a frame.
+    _slowFrames = Clock::UnscaledDeltaTime() > SlowFrameTime ? _slowFrames + 1 : std::max(_slowFrames - 1, 0);
+    if (_slowFrames > ToleratedSlowFrames) _pipeline->smooth = false;
+
     const gl::RenderTarget& frame = _pipeline->DrawFrame();
     const Screen::Area viewport = Screen::Viewport();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

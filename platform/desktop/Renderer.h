@@ -20,7 +20,7 @@ public:
     Renderer();
     ~Renderer();
 
-    // Draws a frame into the window, inside Screen::Viewport().
+    // Draws a frame into the window, inside Screen::Viewport(). Gives up smooth edges when frames stay slow.
     void Draw();
     // Draws a frame of the screen's size, leaving the window alone.
     Bitmap Capture();
@@ -32,6 +32,7 @@ public:
 private:
     class Pipeline;
     std::unique_ptr<Pipeline> _pipeline;
+    int _slowFrames = 0;
 };
 
 }  // namespace platform

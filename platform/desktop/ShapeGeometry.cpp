@@ -9,7 +9,7 @@ namespace {
 
 constexpr float Turn = 2 * std::numbers::pi_v<float>;
 constexpr float Quarter = Turn / 4;
-constexpr std::array SegmentsByDetail{6, 10, 16, 32};
+constexpr std::array SegmentsByDetail{6, 10, 18, 40};
 constexpr std::array EdgeStepsByDetail{1, 2, 3, 6};
 
 Vector3 Direction(float longitude, float latitude = 0) {

@@ -19,7 +19,7 @@ layout(location = 8) in vec4 checker;
 layout(location = 9) in vec2 tileAndGlow;
 uniform mat4 viewProjection;
 uniform vec3 toLight;
-out vec4 shaded;
+centroid out vec4 shaded; // else it is extrapolated beyond thin triangles, which sparkle
 #if defined(CHEQUERED) || defined(SHADOW)
 out vec2 place;
 flat out vec4 detail;
@@ -55,7 +55,7 @@ void main() {
 })";
 
 constexpr std::string_view FragmentShader = R"(
-in vec4 shaded;
+centroid in vec4 shaded;
 #if defined(CHEQUERED) || defined(SHADOW)
 in vec2 place;
 flat in vec4 detail;

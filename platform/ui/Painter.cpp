@@ -33,6 +33,7 @@ void Painter::Quad(const Texture* texture, const Rect& rect, const Rect& uv, Col
 }
 
 void Painter::TurnedQuad(const Texture* texture, Vector2 center, Vector2 right, Vector2 up, Color color) {
+    _continues = false;
     const uint32_t first = Begin(texture);
     for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
         Vertex(center + right * (2 * uv.x - 1) + up * (2 * uv.y - 1), uv, color);
@@ -88,8 +89,7 @@ float Painter::SnapY(float y) const {
 }
 
 uint32_t Painter::Begin(const Texture* texture) {
-    const DrawCommand* last = _list.commands.empty() ? nullptr : &_list.commands.back();
-    if (!last || last->texture != texture || last->grey != _state.grey || last->clip != _state.clip) {
+    if (!std::exchange(_continues, true) || _list.commands.back().texture != texture) {
         _list.commands.push_back({.texture = texture,
                                   .clip = _state.clip,
                                   .grey = _state.grey,

@@ -42,6 +42,8 @@ private:
 
     DrawList& _list;
     const CanvasState& _state;
+    // A command is rasterised at one resolution, so only the parts of one picture share it.
+    bool _continues = false;
 };
 
 }  // namespace platform
