@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Clock.h"
@@ -15,6 +16,7 @@ constexpr float RestSpeed = 10;   // units a second
 constexpr float RestGap = 0.5f;   // units
 constexpr float Stretch = 0.4f;   // how much of a pull beyond an end shows
 constexpr float WheelStep = 220;  // units a notch
+constexpr float LongestStep = 0.05f;
 
 float Approach(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
 
@@ -79,7 +81,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::Update() {
-    const float seconds = Clock::UnscaledDeltaTime();
+    // The first frame after a pause carries the whole absence, which must not fling the content away.
+    const float seconds = std::min(Clock::UnscaledDeltaTime(), LongestStep);
     if (seconds <= 0) return;
     Vector2 position = content->AnchoredPosition();
     if (_dragging) {
