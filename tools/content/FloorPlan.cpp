@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "framework/util/FrameworkConst.h"
 #include "platform/core/File.h"
 #include "platform/core/Json.h"
 #include "platform/storage/Crypto.h"
+#include "tools/content/DerivedTables.h"
 
 namespace tools {
 namespace {
@@ -134,12 +134,6 @@ private:
     FloorPlan _plan;
 };
 
-template <class Table>
-void WriteTable(const ContentFolders& folders, const Table& table) {
-    const auto address = fmt::format("{}/DataTable/{}.json", framework::FrameworkConst::GameResPath, Table::TableName);
-    WriteFile(folders.output / address, ToJson(table));
-}
-
 }  // namespace
 
 FloorPlan FloorPlan::Survey(const Catalog& catalog) { return Surveyor(catalog).Run(); }
@@ -154,8 +148,8 @@ void BuildWorld(const ContentFolders& folders) {
     catalog.AddFolder(folders.source);
     const FloorPlan plan = FloorPlan::Survey(catalog);
 
-    WriteTable(folders, plan.placements);
-    WriteTable(folders, plan.wayPoints);
+    WriteFile(TablePath(folders.output, game::SimWorldAssets::TableName), ToJson(plan.placements));
+    WriteFile(TablePath(folders.output, game::SpikeDataTable::TableName), ToJson(plan.wayPoints));
 
     WriteFile(folders.output / "world/navigation.xml",
               fmt::format(R"(<Content><NavMesh address="{}" baked="{}"/></Content>)", FloorPlan::NavMeshAddress,
