@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Parse.h"
+
 namespace game {
 namespace {
 
@@ -18,10 +20,14 @@ std::string_view AddonTypeName(AddonType type) {
     return index < std::size(Names) ? Names[index] : "Unknown";
 }
 
-std::optional<AddonType> ParseAddonType(std::string_view name) {
-    const auto found = std::ranges::find(Names, name);
-    if (found == std::end(Names)) return std::nullopt;
-    return static_cast<AddonType>(found - std::begin(Names));
+void FromText(std::string_view text, AddonType& type) {
+    if (const auto number = platform::TryParseNumber<int>(text)) {
+        type = static_cast<AddonType>(*number);
+        return;
+    }
+    const auto found = std::ranges::find(Names, text);
+    if (found == std::end(Names)) throw platform::Error("\"{}\" is no kind of add-on", text);
+    type = static_cast<AddonType>(found - std::begin(Names));
 }
 
 }  // namespace game

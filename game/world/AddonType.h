@@ -4,7 +4,6 @@
 // SimWorldConst's lists and RoomData's formulas decide that.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 // clang-format off
@@ -76,7 +75,8 @@ enum class AddonType {
 };
 
 std::string_view AddonTypeName(AddonType type);
-std::optional<AddonType> ParseAddonType(std::string_view name);
+// Lets content write a kind by its name. Throws for a text that is neither a name nor a number.
+void FromText(std::string_view text, AddonType& type);
 
 // One change that a source of bonuses hands to the world, which applies the difference.
 struct UpdateAddonArg {

@@ -1,6 +1,8 @@
 // The kinds by which the world sorts its rooms. Tables and save records carry these as numbers: never renumber.
 #pragma once
 
+#include "platform/core/Describe.h"
+
 namespace game {
 
 // What a room is for. 1 to 6 are the offices, which customers pay; "Backer" is boarding.
@@ -24,9 +26,13 @@ enum class SectorType {
     Leo,
     Fish,
 };
+DESCRIBE_ENUM(SectorType, Null, Market, Pharmacy, Salon, Clinic, BackerBooking, TrainingBooking, Reception,
+              ReceptionCube, Cleaning, CleaningCube, BackerCenter, BackerCube, TrainingCenter, TrainingCube, Vault, Leo,
+              Fish)
 
 // A room's shape. A department is made of cubes.
 enum class RoomType { Office, Dept, Cube, Vault, Season };
+DESCRIBE_ENUM(RoomType, Office, Dept, Cube, Vault, Season)
 
 enum class RoomStatus { Normal, UnBuilt, Upgrading };
 
@@ -51,6 +57,9 @@ enum class RoomPropertyType {
     ToMarketOdds,
     ToPharmacyOdds,
 };
+DESCRIBE_ENUM(RoomPropertyType, Capacity, SpawnEnhance, UpgradeCost, UpgradeTime, ServeTime, InstantServeOdds, Revenue,
+              RevenueBlastOdds, RevenueBlastAdd, TrashCount, NoTrashOdds, AddonUpgradeCostSub, WaitingTimeout,
+              Efficiency, Salary, MoveSpeed, ToMarketOdds, ToPharmacyOdds)
 inline constexpr int RoomPropertyCount = static_cast<int>(RoomPropertyType::ToPharmacyOdds) + 1;
 
 // What the statistics panels sum over rooms.

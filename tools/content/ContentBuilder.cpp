@@ -2,6 +2,7 @@
 
 #include "tools/content/DerivedTables.h"
 #include "tools/content/FloorPlan.h"
+#include "tools/content/RoomTables.h"
 
 namespace tools {
 namespace {
@@ -19,7 +20,7 @@ void CopySources(const ContentFolders& folders) {
 }
 
 constexpr void (*Steps[])(const ContentFolders&) = {
-    CopySources,  BuildTables, BuildTexts, BuildWorld,
+    CopySources,  BuildTables, BuildTexts, BuildWorld, BuildRoomTables,
     BuildIndexes,  // last: it lists what the others wrote
 };
 
