@@ -4,7 +4,7 @@
 
 namespace framework {
 
-void LanguageText::Start() {
+void LanguageText::Refresh() {
     if (!Serial.empty()) Target->SetText(GetText(Serial.front()));
 }
 

@@ -14,8 +14,11 @@ public:
     std::vector<int> Serial;  // the first is shown
     DESCRIBE(LanguageText, (), Target, Serial)
 
+    // Fetches the text anew, in the current language.
+    void Refresh();
+
 protected:
-    void Start() override;
+    void Start() override { Refresh(); }
 };
 
 // Marks a label whose text is set by its view.

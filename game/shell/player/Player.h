@@ -71,6 +71,7 @@ public:
     // Dropped while another tip is showing.
     void ShowTipsDialog(std::string message);
     Task<> ShowPrivacyConfirmView();
+    Task<> ShowExitDialog();
 
     // The main menu's buttons and badges. What is set before the menu has opened shows when it does.
 

@@ -21,11 +21,13 @@ public:
     // Moves the loading screen's bar on by that share, if there is one.
     static void AddLoadingProgress(float progress);
 
+    // The point of the views that lies over that point of the world: where a fly-in from there starts.
+    static Vector3 WorldToUI(Vector3 worldPosition);
+
 private:
     Task<> Init() override;
     Task<> Load() override;
     void CreateCameras();
-    Task<> SetUp();
 
     Ref<Canvas> loadingCanvas;
     AssetBlock _assetBlock;

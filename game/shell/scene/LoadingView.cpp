@@ -1,0 +1,29 @@
+#include "game/shell/scene/LoadingView.h"
+
+#include "framework/bridges/privacy/PrivacyProcessor.h"
+
+namespace game {
+namespace {
+
+constexpr float ConsentShare = 0.2f;
+constexpr float StepPerFrame = 0.008f;
+constexpr float Full = 0.999f;
+
+}  // namespace
+
+void LoadingView::Update() {
+    if (const auto consent = PrivacyProcessor::Existing(); !_completed && consent && consent->Completed()) {
+        _completed = true;
+        AddProgress(ConsentShare);
+    }
+    float& fill = progressBar->fillAmount;
+    if (fill < _progress) fill += StepPerFrame;
+
+    Blackboard& blackboard = Entry().Blackboard();
+    if (fill > Full && blackboard.GetBoolValue(BlackboardType::SceneLoaded)) {
+        blackboard.SetValue(BlackboardType::EnterScene, true);
+        Node().Destroy();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+// Keeps a button that plays a video in step with the ads: while no video is ready, the button is off and its loading
+// marker shows. With a `page`, the offer is reported to analytics the first time that it is seen with a video ready.
+#pragma once
+
+#include "game/Namespace.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+class VideoOffer : public Component {
+private:
+    void Update() override;
+
+    Ref<Button> _button;
+    OptionalRef<SceneObject> _loading;
+    std::string _page;
+    DESCRIBE(VideoOffer, (), _button, _loading, _page)
+
+    bool _upTrack = false;
+};
+
+}  // namespace game
