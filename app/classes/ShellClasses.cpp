@@ -29,6 +29,7 @@
 #include "game/shell/track/TrackRecord.h"
 #include "game/shell/widgets/VideoOffer.h"
 #include "platform/scene/ComponentClasses.h"
+#include "platform/ui/Canvas.h"
 
 namespace app {
 

@@ -8,12 +8,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/storage/Preferences.h"
+#include "tools/playtest/Grants.h"
 #include "tools/playtest/Playtest.h"
 
 class GameTest : public testing::Test {
 protected:
-    void SetUp() override { game.Start(); }
+    void SetUp() override {
+        if (!firstRun) game.BeforeLaunch([] { platform::Preferences::Instance().SetInt("User_Privacy", 1); });
+        game.Start();
+    }
     void TearDown() override { game.Finish(); }
 
     playtest::Playtest game;
+    // True stops the start at the privacy dialog, which otherwise has been agreed to.
+    bool firstRun = false;
 };

@@ -1,7 +1,72 @@
+#include <ostream>
+
+#include "framework/ui/UIManager.h"
+#include "game/service/npc/NpcManager.h"
+#include "game/shell/player/Player.h"
+#include "game/shell/scene/WorldScene.h"
+#include "game/world/SimWorld.h"
+#include "tools/playtest/Grants.h"
+#include "tools/playtest/Playtest.h"
 #include "tools/playtest/Script.h"
 
 namespace playtest {
+namespace {
 
-std::span<const Command> GameCommands() { return {}; }
+using namespace game;
+
+struct State {
+    std::int64_t cash = 0, gems = 0, tokens = 0;
+    int stars = 0, served = 0, npcs = 0, mission = 0;
+    OrderedMap<int, int> rooms;
+    DESCRIBE(State, (), cash, gems, tokens, stars, served, npcs, mission, rooms)
+};
+
+void PrintState(Playtest& game, Arguments&, std::ostream& output) {
+    game.RequireRunning();
+    const Ref<Player> player = Module<Player>();
+    const Ref<SimWorld> world = Module<SimWorld>();
+    State state{.cash = player->Cash(),
+                .gems = player->GetItem(ItemType::Gem),
+                .tokens = player->GetItem(ItemType::Token),
+                .stars = player->Star(),
+                .served = world->ServedCount(),
+                .npcs = static_cast<int>(world->NpcMgr().LiveCount())};
+    for (const auto& room : world->Data().GetRoomDatas()) state.rooms[room->ModelInfo().ID] = room->ModelInfo().Level;
+    output << ToJson(state) << '\n';
+}
+
+void Enter(Playtest& game, Arguments&, std::ostream&) {
+    if (game.HasView("PrivacyConfirmView")) game.Tap("agree_btn");
+    game.Expect("the loading screen to go", [] { return !WorldScene::GetLoadingView(); });
+}
+
+void GiveItem(Playtest& game, Arguments& arguments, std::ostream&) {
+    game.RequireRunning();
+    const auto item = arguments.Next<ItemType>();
+    Give(item, arguments.Next<std::int64_t>());
+}
+
+void GiveStars(Playtest& game, Arguments& arguments, std::ostream&) {
+    game.RequireRunning();
+    SetStars(arguments.Next<int>());
+}
+
+void FlyIn(Playtest& game, Arguments& arguments, std::ostream&) {
+    game.RequireRunning();
+    const auto item = arguments.Next<ItemType>();
+    Module<Player>()->EarnItem(item, arguments.Next<int>(), RewardAnimationData::Create(Entry().UI().ScreenPosition()));
+}
+
+constexpr Command Commands[] = {
+    {"state", "", "one JSON line: the wallet, the stars, the world and the mission", PrintState},
+    {"enter", "", "agrees to the privacy terms if asked, and waits for the loading screen to go", Enter},
+    {"give", "ITEM N", "adds Cash (and the room for it), Gem or Token to the wallet", GiveItem},
+    {"earn", "ITEM N", "earns it as a reward that flies to the resource bar", FlyIn},
+    {"stars", "N", "sets the star total, until the world next counts it", GiveStars},
+};
+
+}  // namespace
+
+std::span<const Command> GameCommands() { return Commands; }
 
 }  // namespace playtest

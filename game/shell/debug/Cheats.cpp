@@ -3,12 +3,14 @@
 #include "framework/bridges/native/NativePlatformManager.h"
 #include "game/shell/player/Player.h"
 #include "game/shell/player/PlayerModel.h"
+#include "game/world/SimWorld.h"
 
 namespace game::Cheats {
 namespace {
 
 constexpr int GemGift = 10'000;
 constexpr int HugeCapacity = 100'000'000;
+constexpr int FirstSalon = 301;
 
 }  // namespace
 
@@ -30,6 +32,6 @@ void RaiseCapacity() {
     Module<Player>()->RefreshMainMenuView();
 }
 
-void PlaceThumbUp() {}
+void PlaceThumbUp() { Module<SimWorld>()->ThumbUp(FirstSalon, 1); }
 
 }  // namespace game::Cheats

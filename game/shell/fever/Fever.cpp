@@ -10,6 +10,7 @@
 #include "game/shell/hud/MainMenuView.h"
 #include "game/shell/player/Player.h"
 #include "game/shell/scene/WorldScene.h"
+#include "game/world/SimWorld.h"
 #include "platform/core/Clock.h"
 
 namespace game {
@@ -65,6 +66,7 @@ Task<> Fever::Begin() {
 
     const float speed = Bonus(GalleryAddon::FeverSpeedAddRatio, FeverSpeed) + FeverSpeed;
     Clock::SetTimeScale(speed);
+    Module<SimWorld>()->ClearThumbUp();
     co_await ShowUI<FeverFrame>("FeverFrame", Spawn<FeverFrameData>(speed));
 }
 

@@ -6,6 +6,8 @@
 #include "game/shell/module/GameEvents.h"
 #include "game/shell/player/Player.h"
 #include "game/shell/player/PlayerModel.h"
+#include "game/staff/technology/TechnologyTree.h"
+#include "game/world/SimWorld.h"
 
 namespace game {
 namespace {
@@ -46,6 +48,14 @@ void Player::RefreshMainMenuViewData() {
     data.Gem = GetItem(ItemType::Gem);
     data.Token = GetItem(ItemType::Token);
     data.Star = _star;
+    if (const auto research = Module<TechnologyTree>()) {
+        data.Tech = research->IncubatorCount();
+        data.IdleTech = research->IdleIncubatorCount();
+    }
+    if (const auto world = Module<SimWorld>()) {
+        data.Building = world->GetUpgradeTools();
+        data.IdleBuilding = world->GetIdleUpgradeTools();
+    }
 }
 
 void Player::RefreshMainMenuView() {

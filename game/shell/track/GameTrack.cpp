@@ -8,6 +8,8 @@
 #include "game/shell/player/Player.h"
 #include "game/shell/track/AttributionDataTable.h"
 #include "game/shell/track/TrackRecord.h"
+#include "game/staff/technology/TechnologyTree.h"
+#include "game/world/SimWorld.h"
 
 namespace game {
 namespace {
@@ -81,6 +83,11 @@ void TrackBuyer(const PurchaseTrackInfo& info) {
     UserSet("last_purchase_date", Now());
     UserAdd("total_iap_revenue", Dollars(info));
     UserSet("last_purchase_star", Module<Player>()->Star());
+    const Ref<SimWorld> world = Module<SimWorld>();
+    UserSet("last_builder_teams", world->GetUpgradeTools());
+    UserSet("last_research_groups", Module<TechnologyTree>()->IncubatorCount());
+    UserSet("last_vault_capacity_enhance", world->GetBuffAddonValue(AddonType::VaultCapacityAddRatio));
+    UserSet("last_profit_enhance", world->GetBuffAddonValue(AddonType::RevenueAddRatio));
 }
 
 }  // namespace
