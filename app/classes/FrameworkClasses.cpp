@@ -14,8 +14,10 @@
 #include "framework/tables/DataTableManager.h"
 #include "framework/timer/Timer.h"
 #include "framework/ui/UIManager.h"
+#include "framework/util/SceneComponents.h"
 #include "platform/scene/ComponentClasses.h"
 #include "platform/sdk/SdkSheet.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace app {
 
@@ -23,7 +25,9 @@ using namespace framework;
 
 void RegisterFrameworkClasses() {
     Assets::RegisterLoader("View", LoadView);
-    ComponentClasses::Add<FrameworkModuleEntry, FrameworkSetting>();
+    Assets::RegisterLoader("Material", [](const Element& source) { return std::make_shared<Material>(source.text); });
+    ComponentClasses::Add<FrameworkModuleEntry, FrameworkSetting, ACES, CanvasScaler, PackageTime, SceneClean,
+                          ScreenAdapter>();
     FrameworkModule::Register<AudioManager, CameraManager, DataModelManager, DataTableManager, EventCenter, FsmManager,
                               InputEventDispatcher, LocalizationManager, ObjectManager, Timer, UIManager>();
 

@@ -144,6 +144,10 @@ Tween& Tween::OnComplete(Action callback) {
 
 bool Tween::IsActive() const { return _timeline && _timeline->IsActive(); }
 
+void Tween::KillAll() {
+    for (const auto& timeline : Static<Player>().timelines) timeline->Kill();
+}
+
 void Tween::Kill() {
     if (_timeline) _timeline->Kill();
 }

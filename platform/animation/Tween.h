@@ -78,6 +78,7 @@ public:
     bool IsActive() const;
     // Stops where it is.
     void Kill();
+    static void KillAll();
     // Jumps to the end now: motions reach their targets and the outstanding callbacks run, in order.
     void Complete();
 

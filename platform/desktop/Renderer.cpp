@@ -2,7 +2,9 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Clock.h"
+#include "platform/core/SystemInfo.h"
 #include "platform/desktop/Atlas.h"
+#include "platform/desktop/EffectRenderer.h"
 #include "platform/desktop/QuadRenderer.h"
 #include "platform/desktop/ShapeRenderer.h"
 #include "platform/scene/Camera.h"
@@ -56,6 +58,8 @@ private:
         for (const auto& camera : cameras) {
             DrawModels(*camera, camera == cameras.front());
             DrawCanvases(&*camera);
+            const auto effect = camera->Node().GetComponent<ImageEffect>();
+            if (effect && effect->material) _effects.Apply(*effect->material, Screen::Width(), Screen::Height());
         }
         DrawCanvases(nullptr);
     }
@@ -105,6 +109,7 @@ private:
 
     ShapeRenderer _shapes;
     QuadRenderer _quads;
+    EffectRenderer _effects;
     Atlas _atlas{[this](const Texture::Model& model, int width, int height) { PaintModel(model, width, height); }};
     gl::RenderTarget _smoothFrame{Samples};
     gl::RenderTarget _frame;
@@ -114,7 +119,14 @@ private:
     DrawList _canvas;
 };
 
-Renderer::Renderer() : _pipeline(std::make_unique<Pipeline>()) {}
+Renderer::Renderer() : _pipeline(std::make_unique<Pipeline>()) {
+    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    SystemInfo& system = SystemInfo::Current();
+    system.graphicsDevice = text(GL_RENDERER);
+    system.graphicsVendor = text(GL_VENDOR);
+    system.graphicsVersion = text(GL_VERSION);
+}
+
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {

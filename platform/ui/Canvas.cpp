@@ -9,6 +9,7 @@
 #include "platform/core/Static.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Painter.h"
@@ -20,9 +21,10 @@ constexpr float PlaneDistance = 100;
 constexpr float WorldCullMargin = 0.5f;  // of the screen's size: a canvas's children may reach out of it
 constexpr float CullMargin = 16;         // pixels: so may outlines and blurs
 
-float ScreenScale() {
+float ScreenScale(const Canvas& root) {
     const Vector2 scale = Screen::Size() / Canvas::ReferenceSize;
-    return std::min(scale.x, scale.y);
+    const auto* scaler = root.Node().FindComponent<CanvasScaler>();
+    return scaler ? Lerp(scale.x, scale.y, scaler->matchWidthOrHeight) : std::min(scale.x, scale.y);
 }
 
 Matrix4 Placed(Vector2 position, Vector2 scale) {
@@ -88,7 +90,7 @@ std::vector<Canvas::Entry> Canvas::Collect(const Camera* camera, bool showsPress
     for (const auto& [distance, root] : roots) {
         const CanvasState state{.toScreen = root->RootToScreen(camera),
                                 .clip = screen,
-                                .pixelsPerUnit = root->worldSpace ? 1 : ScreenScale(),
+                                .pixelsPerUnit = root->worldSpace ? 1 : ScreenScale(*root),
                                 .order = root->sortingOrder};
         const Vector2 origin(state.toScreen[3]);
         if (Overlap({origin, origin}, screen, screen.Size() * WorldCullMargin))
@@ -150,7 +152,7 @@ bool Canvas::IsSeenBy(const Camera* camera) const {
 }
 
 Matrix4 Canvas::RootToScreen(const Camera* camera) const {
-    if (!worldSpace || !camera) return Placed(Screen::Size() / 2.0f, Vector2(ScreenScale()));
+    if (!worldSpace || !camera) return Placed(Screen::Size() / 2.0f, Vector2(ScreenScale(*this)));
     const Matrix4 world = Node().WorldMatrix();
     const Vector2 scale(glm::length(Vector3(world[0])), glm::length(Vector3(world[1])));
     const float pixelsPerWorldUnit = Screen::Size().y / (2 * camera->orthographicSize);
@@ -159,11 +161,11 @@ Matrix4 Canvas::RootToScreen(const Camera* camera) const {
 
 void Canvas::FitScreen() {
     if (worldSpace || !IsRoot()) return;
-    const Vector2 size = Screen::Size() / ScreenScale();
+    const Vector2 size = Screen::Size() / ScreenScale(*this);
     if (Rectangle().Size() != size) Rectangle().SetSize(size);
     const Vector3 center = _camera ? _camera->Node().Position() + _camera->Node().Forward() * PlaneDistance
                                    : Vector3(Screen::Size() / 2.0f, 0);
-    const Vector3 scale(_camera ? 2 * _camera->orthographicSize / size.y : ScreenScale());
+    const Vector3 scale(_camera ? 2 * _camera->orthographicSize / size.y : ScreenScale(*this));
     if (Node().Position() != center) Node().SetPosition(center);
     if (Node().LocalScale() != scale) Node().SetLocalScale(scale);
 }
