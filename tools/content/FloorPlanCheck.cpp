@@ -105,11 +105,17 @@ public:
     explicit Checker(const FloorPlan& plan)
         : _plan(plan), _mesh(NavMesh::Bake(plan.ground)), _entrance(plan.wayPoints.GetInfo(SpikeEntryFront).Position) {}
 
-    std::vector<std::string> Run() {
+    std::vector<std::string> Run(const RoomDataTable& rooms) {
         CheckGround();
         CheckWorld();
-        for (const FloorPlan::Lot& lot : _plan.lots)
-            CheckService(lot, static_cast<SectorType>(lot.id < 10000 ? lot.id / 100 : lot.id / 10000 + 1));
+        for (const auto& [id, room] : rooms.RoomInfos) {
+            if (const FloorPlan::Lot* lot = _plan.FindLot(id)) {
+                CheckGroups(*lot, room);
+                CheckService(*lot, room.SectorType);
+            } else {
+                Report("room {} has no lot", id);
+            }
+        }
         return std::move(_problems);
     }
 
@@ -145,6 +151,28 @@ private:
         NeedGroup(ModBackground);
         NeedGroup(ModSeasonRoof);
         for (const std::string_view exhibit : ExhibitInfoDict) NeedGroup(std::string(exhibit));
+    }
+
+    void CheckGroups(const FloorPlan::Lot& lot, const RoomInfo& room) {
+        for (const std::string& group : {room.StarHub, room.BuildHub, room.UpgradeHub, room.EmployeeHub, room.TrashHub,
+                                         room.TrashMod, room.BuildingHub, room.SkillMod, room.TriggerMod}) {
+            NeedGroup(group);
+        }
+        for (const std::string& group : room.SkillAddonHub) NeedGroup(group);
+        for (const std::string& groups : room.Mods) {
+            for (const std::string_view group : SplitWords(groups)) NeedGroup(std::string(group));
+        }
+        if (room.TriggerMod.empty() != (room.RoomType == RoomType::Cube)) {
+            Report("room {}: every room but a cube needs a tap collider", room.ID);
+        }
+
+        // A room counts the chairs that it shows by their models.
+        for (const std::string& chairs : room.ChairMods) {
+            for (int n = 1; n <= lot.capacity && !chairs.empty(); ++n) {
+                const auto* placed = _plan.placements.GetInfos(chairs + std::to_string(n));
+                if (!placed || placed->size() != 1) Report("the group \"{}{}\" must place one chair", chairs, n);
+            }
+        }
     }
 
     void CheckService(const FloorPlan::Lot& lot, SectorType sector) {
@@ -189,6 +217,8 @@ private:
 
 }  // namespace
 
-std::vector<std::string> CheckFloorPlan(const FloorPlan& plan) { return Checker(plan).Run(); }
+std::vector<std::string> CheckFloorPlan(const FloorPlan& plan, const RoomDataTable& rooms) {
+    return Checker(plan).Run(rooms);
+}
 
 }  // namespace tools

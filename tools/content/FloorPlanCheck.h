@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/world/RoomDataTable.h"
 #include "tools/content/FloorPlan.h"
 
 namespace tools {
 
 // One line for each broken rule.
-std::vector<std::string> CheckFloorPlan(const FloorPlan& plan);
+std::vector<std::string> CheckFloorPlan(const FloorPlan& plan, const game::RoomDataTable& rooms);
 
 }  // namespace tools

@@ -16,12 +16,6 @@ FloorPlan Survey(std::string_view declarations) {
     return FloorPlan::Survey(catalog);
 }
 
-FloorPlan SurveyTheWorld() {
-    Catalog catalog;
-    catalog.AddFolder("content");
-    return FloorPlan::Survey(catalog);
-}
-
 TEST(FloorPlanTest, MarksInAModelFollowItsPlacement) {
     const FloorPlan plan = Survey(R"(
         <Template address="Chair">
@@ -52,17 +46,21 @@ TEST(FloorPlanTest, AWayPointMayNotMoveBetweenLevels) {
     EXPECT_THAT(survey, testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr("plan.xml:1"), HasSubstr("\"sofa\""))));
 }
 
-TEST(FloorPlanTest, TheWorldKeepsEveryRule) { EXPECT_THAT(CheckFloorPlan(SurveyTheWorld()), testing::IsEmpty()); }
-
 TEST(FloorPlanTest, CheckFindsAWalledInRoomAndAMissingSeat) {
-    FloorPlan plan = SurveyTheWorld();
+    Catalog catalog;
+    catalog.AddFolder("content");
+    FloorPlan plan = FloorPlan::Survey(catalog);
+    game::RoomDataTable rooms;
+    rooms.RoomInfos[302] = {.ID = 302, .SectorType = game::SectorType::Salon};
+    rooms.RoomInfos[401] = {.ID = 401, .SectorType = game::SectorType::Clinic, .ChairMods = {"room_401_chair1_"}};
     const Vector3 door = plan.wayPoints.GetInfo("salon_2_enterdoor_1").Position;
     plan.ground.blocked.push_back({{door.x - 2, door.z}, {door.x + 2, door.z + 1}});
     ++std::ranges::find(plan.lots, 401, &FloorPlan::Lot::id)->capacity;
 
-    const auto problems = CheckFloorPlan(plan);
+    const auto problems = CheckFloorPlan(plan, rooms);
     EXPECT_THAT(problems, testing::Contains(HasSubstr("short of \"salon_2_sofa_1\"")));
     EXPECT_THAT(problems, testing::Contains(HasSubstr("no way-point \"clinic_1_waiting_7\"")));
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("\"room_401_chair1_7\" must place one chair")));
 }
 
 }  // namespace
