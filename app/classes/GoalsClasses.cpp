@@ -1,8 +1,18 @@
 #include "app/Classes.h"
+#include "game/goals/gallery/Gallery.h"
+#include "game/goals/guide/GameGuide.h"
+#include "game/goals/seasons/SeasonManager.h"
+#include "platform/core/Registry.h"
 #include "platform/scene/ComponentClasses.h"
 
 namespace app {
 
-void RegisterGoalsClasses() {}
+void RegisterGoalsClasses() {
+    using namespace game;
+    ComponentClasses::Add<Gallery, GameGuide, SeasonManager>();
+    Registry<IDataModel>::Add<GalleryDataModel>();
+    Registry<IDataModel>::Add<GuideData>();
+    Registry<IDataModel>::Add<SeasonModel>();
+}
 
 }  // namespace app

@@ -67,8 +67,8 @@ Task<> Room::LoadChairs() {
     return _chairs->Show(std::move(chairs));
 }
 
-void Room::InitStrategy() {
-    _strategy = StrategyBase::Create(_data.sectorType);
+void Room::InitStrategy(std::unique_ptr<StrategyBase> strategy) {
+    _strategy = std::move(strategy);
     if (_strategy)
         _strategy->Init(*this, _world.Data().Spikes(), SimWorldConst::RoomSpikePrefix(_data.sectorType, _data.id));
 }

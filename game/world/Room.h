@@ -45,7 +45,7 @@ public:
     // Shows the room as it is now. A seasonal room shows nothing outside its season.
     Task<> Load();
     // Once every room exists, since a strategy may look others up.
-    void InitStrategy();
+    void InitStrategy(std::unique_ptr<StrategyBase> strategy);
     // Ends the service and takes down all that is shown.
     void Reset();
 

@@ -80,7 +80,7 @@ Task<> SimWorld::LoadRooms() {
         co_await WaitUntil([&load] { return load.IsDone(); });
         Guard([&load] { load.Result(); });
     }
-    for (const auto& [id, room] : _rooms) room->InitStrategy();
+    for (const auto& [id, room] : _rooms) room->InitStrategy(StrategyBase::Create(room->Data().sectorType));
 }
 
 Task<Asset<Template>> SimWorld::LoadModel(const std::string& address) {
