@@ -1,5 +1,7 @@
 #include "platform/desktop/Renderer.h"
 
+#include <set>
+
 #include "platform/assets/Catalog.h"
 #include "platform/desktop/Bitmap.h"
 #include "platform/desktop/OffscreenContext.h"
@@ -84,6 +86,25 @@ TEST_F(RendererTest, AFullAtlasMakesRoom) {
         EXPECT_EQ(ColorAt(0, 0), "#00FF00") << i;
         canvas->Destroy();
     }
+}
+
+// Sprites are lazy, so a faulty one would else go unnoticed until a player opened its view.
+TEST_F(RendererTest, EverySpriteOfTheContentCanBeDrawn) {
+    std::set<std::string> sprites;
+    const auto collect = [&](const auto& self, const Element& element) -> void {
+        for (const auto& [name, value] : element.attributes)
+            for (const std::string_view word : SplitWords(value, " ,;"))
+                if (word.starts_with("emoji:")) sprites.emplace(word);
+        for (const Element& child : element.children) self(self, child);
+    };
+    for (const std::string& address : Assets::GetCatalog().Addresses()) {
+        const Element declaration = *Assets::GetCatalog().Find(address);
+        if (declaration.name == "Emoji" || declaration.name == "Svg" || declaration.name == "Picture")
+            sprites.insert(address);
+        collect(collect, declaration);
+    }
+    for (const std::string& sprite : sprites) Make(fmt::format(R"(<Decal sprite="{}"/>)", sprite));
+    renderer.Capture();
 }
 
 TEST_F(RendererTest, AnUnknownEmojiIsReportedOnce) {
