@@ -37,7 +37,6 @@ TEST_P(Scenario, Plays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Scenario, testing::ValuesIn(Scenarios()), TestName);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Scenario);
 
 }  // namespace
 }  // namespace playtest
