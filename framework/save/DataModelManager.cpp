@@ -36,6 +36,10 @@ std::string DataModelManager::ExportAll() {
 void DataModelManager::ImportAll(std::string_view json) {
     const JsonReader document = JsonReader::Parse(json);
     if (!document.IsObject()) throw Error("A saved game must be a JSON object");
+    document.ForEachMember([](const std::string& name, JsonReader record) {
+        if (!record.IsObject()) throw Error("A record must be a JSON object");
+        if (const auto model = Registry<IDataModel>::Create(name)) model->DeserializeData(record.Dump());
+    });
     const SaveCipher& cipher = Static<SaveCipher>();
 
     ClearAllData();

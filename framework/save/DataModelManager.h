@@ -37,7 +37,7 @@ public:
     // The stored text of every registered record, as one JSON object keyed by class name.
     static std::string ExportAll();
     // Replaces the whole store with such an object's records; as after a wipe, nothing is written again in this run.
-    // Throws, with the store untouched, when the text is not a JSON object.
+    // Throws, with the store untouched, when the text is not a JSON object of readable records.
     void ImportAll(std::string_view json);
 
 private:

@@ -57,9 +57,15 @@ void FlyIn(Playtest& game, Arguments& arguments, std::ostream&) {
     Module<Player>()->EarnItem(item, arguments.Next<int>(), RewardAnimationData::Create(Entry().UI().ScreenPosition()));
 }
 
+void ExpectLanguage(Playtest& game, Arguments& arguments, std::ostream&) {
+    const auto language = arguments.Next<Language>();
+    game.Expect(EnumName(language), [language] { return Entry().Localization().Language() == language; });
+}
+
 constexpr Command Commands[] = {
     {"state", "", "one JSON line: the wallet, the stars, the world and the mission", PrintState},
     {"enter", "", "agrees to the privacy terms if asked, and waits for the loading screen to go", Enter},
+    {"expect language", "NAME", "waits for the texts to be in that language, as in French", ExpectLanguage},
     {"give", "ITEM N", "adds Cash (and the room for it), Gem or Token to the wallet", GiveItem},
     {"earn", "ITEM N", "earns it as a reward that flies to the resource bar", FlyIn},
     {"stars", "N", "sets the star total, until the world next counts it", GiveStars},

@@ -56,6 +56,7 @@ void PlayerDialogs::HandleOptions() {
     OnViewEvent<OptionView>(MusicChange, [this](bool on) { OnAudioSwitch(_playerModel->BgmSwitch, on); });
     OnViewEvent<OptionView>(SoundChange, [this](bool on) { OnAudioSwitch(_playerModel->SfxSwitch, on); });
     OnViewEvent<OptionView>(Restore, &PlayerDialogs::OnRestore);
+    Entry().Billing().SetRestoreCallback({this, [this](const auto&) { return CloseUI<ProcessingWaitView>(); }});
     OnViewEvent<OptionView>(Privacy, [this] { return ShowUI<PrivacyView>("PrivacyView"); });
     OnViewEvent<OptionView>(Service, OpensPage("termsOfServicePage"));
 
@@ -117,7 +118,8 @@ Task<> PlayerDialogs::OnSelectLanguage(Language language) {
     return CloseUI<SelectLanguageView>();
 }
 
-// Every restore is answered, also a refused one. The shop tells the result in a tip, which closes the waiting view.
+// Every restore is answered, also a refused one. The shop takes the answer over and tells the result in a tip, which
+// closes the waiting view just the same.
 Task<> PlayerDialogs::OnRestore() {
     co_await ShowUI<ProcessingWaitView>("ProcessingWaitView");
     Entry().Billing().RestorePurchase();

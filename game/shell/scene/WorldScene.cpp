@@ -35,7 +35,6 @@ constexpr const char* LoadOrder[] = {
 // clang-format on
 static_assert(std::size(CreationOrder) == std::size(LoadOrder));
 
-constexpr int LoadingOrder = 9999;
 constexpr Vector3 CameraAngles{40, -135, 0};
 constexpr float CameraNearPlane = -10;
 
@@ -101,7 +100,6 @@ Task<> WorldScene::Load() {
     for (const char* name : LoadOrder) {
         if (const auto module = GetGameModule(name)) co_await module->Load();
     }
-    if (!GetGameModule("SimWorld")) AddLoadingProgress(0.8f);
 
     Entry().Blackboard().SetValue(BlackboardType::SceneLoaded, true);
     for (const char* name : LoadOrder) {

@@ -15,6 +15,8 @@ class WorldScene : public SceneBase {
 public:
     static constexpr const char* Music = "Assets/GameRes/Sounds/pet_bgm.wav";
     static constexpr const char* NotificationChannel = "quilbet";
+    // The sorting order of the loading screen.
+    static constexpr int LoadingOrder = 9999;
 
     // Null once the loading screen has gone.
     static Ref<LoadingView> GetLoadingView();
