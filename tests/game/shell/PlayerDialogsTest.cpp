@@ -1,8 +1,11 @@
 #include "framework/bridges/billing/BillingManager.h"
 #include "game/shell/dialogs/OptionView.h"
+#include "game/shell/dialogs/ToastView.h"
 #include "game/shell/player/Player.h"
+#include "platform/assets/Catalog.h"
 #include "platform/core/File.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "tests/support/GameTest.h"
 
@@ -41,6 +44,18 @@ TEST_F(PlayerDialogsTest, ASecondTipIsDropped) {
     game.Tap("confirm_btn");
     game.Wait(1);
     EXPECT_FALSE(game.HasView("TipsDialog"));
+}
+
+TEST_F(PlayerDialogsTest, AToastLetsTapsThroughAndClosesItself) {
+    Assets::GetCatalog().AddXml(
+        R"(<Content><Template address="Test/Toast"><Toast icon="UI/info" textId="310031"/></Template></Content>)",
+        "toast.xml");
+    ToastView::Show("Test/Toast");
+    game.Wait(3);
+    EXPECT_TRUE(game.HasText("Music"));
+    EXPECT_FALSE(EventSystem::IsOverUI(Scene::Find("toast")->GetComponent<RectTransform>()->ScreenRect().Center()));
+    game.Wait(1.2);
+    EXPECT_FALSE(game.HasView("ToastView"));
 }
 
 class DebugViewTest : public GameTest {
