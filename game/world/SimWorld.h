@@ -9,7 +9,7 @@
 #include "framework/assets/AssetBlock.h"
 #include "framework/events/EventPool.h"
 #include "framework/timer/TimerHandle.h"
-#include "game/service/zones/VipZone.h"
+#include "game/service/strategies/VipZone.h"
 #include "game/shell/module/GameModule.h"
 #include "game/shell/module/GameUtil.h"
 #include "game/world/SimWorldData.h"

@@ -1,10 +1,14 @@
 #include <ostream>
 
+#include "framework/camera/CameraController.h"
+#include "framework/camera/CameraManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/service/npc/NpcManager.h"
 #include "game/shell/player/Player.h"
 #include "game/shell/scene/WorldScene.h"
 #include "game/world/SimWorld.h"
+#include "game/world/SimWorldConst.h"
+#include "tools/playtest/BuiltWorld.h"
 #include "tools/playtest/Grants.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Script.h"
@@ -62,12 +66,38 @@ void ExpectLanguage(Playtest& game, Arguments& arguments, std::ostream&) {
     game.Expect(EnumName(language), [language] { return Entry().Localization().Language() == language; });
 }
 
+void BuildEverything(Playtest& game, Arguments& arguments, std::ostream&) {
+    BuiltWorld world;
+    if (!arguments.IsEmpty()) world.level = arguments.Next<int>();
+    if (!arguments.IsEmpty()) world.season = arguments.Next<int>();
+    world.Enter(game);
+}
+
+void SendCustomer(Playtest& game, Arguments& arguments, std::ostream&) {
+    game.RequireRunning();
+    const int roomId = arguments.Next<int>();
+    Module<SimWorld>()->GenerateCustomer(roomId, arguments.IsEmpty() ? 0 : arguments.Next<int>());
+}
+
+void LookAtRoom(Playtest& game, Arguments& arguments, std::ostream&) {
+    game.RequireRunning();
+    const RoomCameraInfo view = Module<SimWorld>()->GetRoomCameraInfo(arguments.Next<int>());
+    const auto camera = Entry().Camera().GetCamera(SimWorldConst::WorldCamera)->Node().GetComponent<CameraController>();
+    camera->CancelLock();
+    camera->LockCamera(view.cameraPos, arguments.IsEmpty() ? view.cameraSize : arguments.Next<float>());
+    game.Wait(0.6);
+}
+
 constexpr Command Commands[] = {
     {"state", "", "one JSON line: the wallet, the stars, the world and the mission", PrintState},
     {"enter", "", "agrees to the privacy terms if asked, and waits for the loading screen to go", Enter},
     {"expect language", "NAME", "waits for the texts to be in that language, as in French", ExpectLanguage},
     {"give", "ITEM N", "adds Cash (and the room for it), Gem or Token to the wallet", GiveItem},
     {"earn", "ITEM N", "earns it as a reward that flies to the resource bar", FlyIn},
+    {"build-world", "[LEVEL [SEASON]]", "restarts with every room built and staffed, and a full vault",
+     BuildEverything},
+    {"customer", "ROOM [PET]", "a customer for that room's sector comes in from the street", SendCustomer},
+    {"look", "ROOM [ZOOM]", "locks the camera on that room", LookAtRoom},
     {"stars", "N", "sets the star total, until the world next counts it", GiveStars},
 };
 

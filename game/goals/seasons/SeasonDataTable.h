@@ -13,8 +13,9 @@ struct SeasonInfo {
     int RoomId = 0;
     // The experience that each level of the track takes.
     std::vector<int> BonusExp;
+    int ServeExp = 0;
     int StartGuide = 0;
-    DESCRIBE(SeasonInfo, (), ID, RoomId, BonusExp, StartGuide)
+    DESCRIBE(SeasonInfo, (), ID, RoomId, BonusExp, ServeExp, StartGuide)
 };
 
 struct SeasonDataTable : DataTable<SeasonInfo> {

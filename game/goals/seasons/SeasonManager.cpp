@@ -27,6 +27,15 @@ bool SeasonManager::IsRoomSeason(int roomId) const {
            _progress->Exp < std::reduce(_season->BonusExp.begin(), _season->BonusExp.end());
 }
 
+void SeasonManager::OnFinishServe() {
+    if (!_season) return;
+    _progress->Exp += _season->ServeExp;
+    SaveRecord(LoadRecord<SeasonModel>());
+    if (IsRoomSeason(_season->RoomId)) return;
+    Module<SimWorld>()->ResetSeasonRoom(_season->RoomId).Detach();
+    Module<SimWorld>()->UpdateSeasonRoof(true).Detach();
+}
+
 bool SeasonManager::IsSeasonStartGuideOver() const {
     return _season && Module<GameGuide>()->CompleteGuide(_season->StartGuide);
 }

@@ -14,6 +14,8 @@ public:
     // Whether it is the running season's room and the track is not yet full.
     bool IsRoomSeason(int roomId) const;
     bool IsSeasonStartGuideOver() const;
+    // The season's room has served a customer. If that fills the track, the room is reset inside this call.
+    void OnFinishServe();
 
 private:
     void Init() override;

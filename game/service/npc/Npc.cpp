@@ -36,7 +36,7 @@ Npc::Npc(PuppetEntity& entity, IDisplayAsset& displays, INpcReferencePool& pool)
 }
 
 void Npc::Spawn(const SpikeInfo& spike) {
-    _entity->Node().SetPositionAndRotation(spike.Position, spike.Rotation);
+    PlaceAt(spike);
     _entity->SwitchAnimator("");
     _entity->Active = true;
     if (!Follower) return;

@@ -90,6 +90,7 @@ public:
 
     // These act at once, outside the batch.
 
+    void PlaceAt(const SpikeInfo& spike) { _entity->Node().SetPositionAndRotation(spike.Position, spike.Rotation); }
     void SetStatus(std::string_view status, bool enable);
     void ShowEmoji(const std::string& emoji);
     void ShowName(const std::string& name) { _display.ShowName(name); }

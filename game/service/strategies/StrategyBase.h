@@ -2,8 +2,10 @@
 // what it needs, and scripts its staff and customers as chains of NPC commands.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/Namespace.h"
 #include "game/world/WorldTypes.h"
@@ -16,8 +18,12 @@ class Npc;
 class NpcManager;
 class Room;
 class RoomData;
+class SimWorld;
 class SimWorldData;
+enum class PuppetType : std::uint8_t;
+struct SimWorldInfo;
 struct SpikeDataTable;
+struct SpikeInfo;
 
 class StrategyBase : public Object {
 public:
@@ -61,6 +67,28 @@ public:
     virtual int FinishTraining(int /*count*/) { return 0; }
 
 protected:
+    SimWorld& World() const;
+    const SimWorldInfo& WorldInfo() const;
+    int Capacity() const;
+    // A way-point of this room.
+    const SpikeInfo& Spike(std::string_view function, int number = 1) const;
+    const SpikeInfo& Exit() const;
+    // How many of the room's places are taken when the world loads.
+    int StartingOccupancy() const;
+
+    // These two are null for a room that has nobody, and, with a logged error, when the tables lack the character.
+    Npc* SpawnEmployee(const SpikeInfo& spike) const;
+    Npc* SpawnStaff(PuppetType type, const RoomData& room, const SpikeInfo& spike) const;
+    // The speed with the room's bonus.
+    static float StaffSpeed(float speed, const RoomData& room);
+
+    // Takes the next of the sector's waiting VIPs for this room, if there is one.
+    Npc* TakeWaitingVip() const;
+    // The room's revenue, which floats up from whoever earned it.
+    void TakePayment(const Npc& staff) const;
+    // Tells whoever sent the customer that it was served: once, whichever rooms it goes on to.
+    static void ReportServed(Npc& customer);
+
     // All of these outlive the strategy.
     Room* _room = nullptr;
     RoomData* _roomData = nullptr;

@@ -1,4 +1,4 @@
-#include "game/service/zones/VipZone.h"
+#include "game/service/strategies/VipZone.h"
 
 #include <algorithm>
 
