@@ -45,14 +45,15 @@ Task<Ref<UIController>> ModuleBase::Show(std::type_index type, std::shared_ptr<U
     co_return Listed(type) == record ? record->view : nullptr;
 }
 
-void ModuleBase::AutoPop(std::type_index type, std::shared_ptr<UIParameter> parameter, int priority) {
+void ModuleBase::AutoPop(std::type_index type, std::shared_ptr<UIParameter> parameter, int priority,
+                         Delegate<bool()> isWanted) {
     const Record record = Follow(*parameter);
     const auto list = [this, type, record](int serial) {
         record->serial = serial;
         _views[type] = record;
     };
-    const auto isWanted = [this, type] { return !Listed(type); };
-    AutoPopManager::Instance().PushAutoPopUI(std::move(parameter), priority, {this, list}, {this, isWanted});
+    const auto isDue = [this, type, isWanted] { return !Listed(type) && (!isWanted || isWanted()); };
+    AutoPopManager::Instance().PushAutoPopUI(std::move(parameter), priority, {this, list}, {this, isDue});
 }
 
 Task<> ModuleBase::Close(std::type_index type) {

@@ -36,10 +36,12 @@ public:
                         bool autoOrderLayer = false) {
         return ShowUI<T>(UIParameter::Create(uiName, std::move(userData), autoOrderLayer));
     }
-    // Opens the view by itself when the player is free for it, unless this module has a T by then.
+    // Opens the view by itself when the player is free for it, unless by then this module has a T or `isWanted` says
+    // no.
     template <std::derived_from<UIController> T>
-    void AutoPopUI(std::string_view uiName, std::shared_ptr<UIArgs> userData, int priority) {
-        AutoPop(typeid(T), UIParameter::Create(uiName, std::move(userData)), priority);
+    void AutoPopUI(std::string_view uiName, std::shared_ptr<UIArgs> userData, int priority,
+                   Delegate<bool()> isWanted = {}) {
+        AutoPop(typeid(T), UIParameter::Create(uiName, std::move(userData)), priority, std::move(isWanted));
     }
 
     // True from the call of ShowUI until the call of CloseUI.
@@ -93,7 +95,7 @@ private:
     Ref<UIController> Shown(std::type_index type) const;
     static Record Follow(UIParameter& parameter);
     Task<Ref<UIController>> Show(std::type_index type, std::shared_ptr<UIParameter> parameter);
-    void AutoPop(std::type_index type, std::shared_ptr<UIParameter> parameter, int priority);
+    void AutoPop(std::type_index type, std::shared_ptr<UIParameter> parameter, int priority, Delegate<bool()> isWanted);
     Task<> Close(std::type_index type);
 
     OrderedMap<std::type_index, Record> _views;
