@@ -8,6 +8,7 @@
 #include "game/staff/employees/EmployeeFactory.h"
 #include "game/staff/employees/EmployeeScreens.h"
 #include "game/staff/employees/RecruitingOffice.h"
+#include "game/world/SimWorld.h"
 #include "game/world/SimWorldConst.h"
 
 namespace game {
@@ -19,6 +20,11 @@ EmployeeManager::~EmployeeManager() = default;
 void EmployeeManager::Init() { _data = std::make_unique<EmployeeDataEnquirer>(); }
 
 Task<> EmployeeManager::Load() {
+    // If the rooms' record was lost, nothing could take these employees out of their rooms again.
+    for (const auto& employee : _data->roster->EmployeeModelInfos) {
+        const auto room = Module<SimWorld>()->Data().GetRoomData(employee->RoomID);
+        if (!room || room->ModelInfo().employee != employee->Serial) employee->RoomID = 0;
+    }
     _recruitingOffice = std::make_unique<RecruitingOffice>(*_data);
     _addonIncubator = std::make_unique<AddonIncubator>(*_data);
     _screens = CreateModule<EmployeeScreens>(&Node(), *this, *_data, *_recruitingOffice, *_addonIncubator);
