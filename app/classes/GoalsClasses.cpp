@@ -1,5 +1,8 @@
 #include "app/Classes.h"
 #include "game/goals/gallery/Gallery.h"
+#include "game/goals/gallery/GalleryCollectView.h"
+#include "game/goals/gallery/GalleryDetailView.h"
+#include "game/goals/gallery/GalleryView.h"
 #include "game/goals/guide/GameGuide.h"
 #include "game/goals/seasons/SeasonManager.h"
 #include "platform/core/Registry.h"
@@ -10,6 +13,7 @@ namespace app {
 void RegisterGoalsClasses() {
     using namespace game;
     ComponentClasses::Add<Gallery, GameGuide, SeasonManager>();
+    ComponentClasses::Add<GalleryView, GalleryItemView, GalleryDetailView, GalleryCollectView>();
     Registry<IDataModel>::Add<GalleryDataModel>();
     Registry<IDataModel>::Add<GuideData>();
     Registry<IDataModel>::Add<SeasonModel>();

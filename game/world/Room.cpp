@@ -106,8 +106,10 @@ void Room::OnClickEntity() {
 std::optional<Room::Events> Room::TapEvent() const {
     if (!_data.IsInSeason()) return std::nullopt;
     if (_data.GetLevel() == 0) {
-        if (_data.roomType == RoomType::Season && !Module<SeasonManager>()->IsSeasonStartGuideOver())
+        if (_data.roomType == RoomType::Season && !Module<SeasonManager>()->IsSeasonStartGuideOver()) {
+            Module<SeasonManager>()->TryStartSeasonGuide();
             return std::nullopt;
+        }
         return Events::Build;
     }
     switch (_data.roomType) {

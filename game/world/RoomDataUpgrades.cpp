@@ -1,6 +1,7 @@
 // What changes a room: its levels, its add-ons and its employee.
 #include <algorithm>
 
+#include "game/goals/gallery/Gallery.h"
 #include "game/goals/seasons/SeasonManager.h"
 #include "game/shell/player/Player.h"
 #include "game/shell/track/GameTrack.h"
@@ -241,6 +242,7 @@ void RoomData::OnMileStone(int index) {
     if (roomType != RoomType::Season) {
         _world.CalculateStar(RewardAnimationData::Create(world.GetViewStarPos(index), false), true);
     }
+    Module<Gallery>()->RefreshUpBadge();
 }
 
 std::vector<EmployeeAddonModelInfo> RoomData::EmployeeAddons() const {

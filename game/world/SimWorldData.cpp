@@ -4,6 +4,7 @@
 
 #include "framework/save/DataModelManager.h"
 #include "framework/tables/DataTableManager.h"
+#include "game/goals/seasons/SeasonManager.h"
 #include "game/shell/player/Player.h"
 #include "game/staff/technology/TechnologyTree.h"
 #include "game/world/SimWorld.h"
@@ -146,7 +147,9 @@ void SimWorldData::CalculateStar(std::optional<RewardAnimationData> animation, b
     int stars = 0;
     for (const auto& room : _roomList) stars += room->GetStar();
     Module<Player>()->SetStar(stars, animation);
-    if (refresh) _world.OnGainStar();
+    if (!refresh) return;
+    _world.OnGainStar();
+    Module<SeasonManager>()->TryStartSeason(stars);
 }
 
 std::optional<RoomRequire> SimWorldData::FindRequire(Requires list, int roomId, int roomLevel) const {

@@ -12,6 +12,11 @@
 namespace game {
 
 struct SeasonModelInfo {
+    // Makes room for the claims of a track of so many levels.
+    void FitTrack(std::size_t levels) {
+        for (auto* status : {&BonusStatus, &VipBonusStatus}) status->resize(std::max(status->size(), levels));
+    }
+
     int ID = 0;
     // 0 until the season starts.
     TimeStamp EndTime = 0;

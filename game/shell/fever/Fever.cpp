@@ -3,6 +3,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/timer/Timer.h"
 #include "framework/ui/UIManager.h"
+#include "game/goals/gallery/Gallery.h"
 #include "game/shell/fever/FeverButton.h"
 #include "game/shell/fever/FeverFrame.h"
 #include "game/shell/fever/FeverNoticeView.h"
@@ -19,10 +20,8 @@ namespace {
 constexpr const char* FeverMusic = "Assets/GameRes/Sounds/fever_bgm.wav";
 constexpr float FeverSpeed = 4;
 
-enum class GalleryAddon { FeverRevenueAddRatio = 3, FeverDurationAddRatio, FeverSpeedAddRatio };
-
 // What the gallery's pets add to `base`.
-float Bonus(GalleryAddon, float base) { return 0.0f / 100 * base; }
+float Bonus(GalleryAddon addon, float base) { return static_cast<float>(Module<Gallery>()->GetAddonValue(addon)) / 100 * base; }
 
 }  // namespace
 
