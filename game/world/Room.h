@@ -51,6 +51,8 @@ public:
 
     void OnPointerUp(const PointerEvent& event) override;
     void OnClickEntity();
+    // Which panel a tap opens, if any.
+    std::optional<Events> TapEvent() const;
 
     // Reactions to changes of the data
 
@@ -117,7 +119,6 @@ private:
     void Update() override;
 
     Ref<ModelSlot> AddSlot(std::string name, const char* missing = nullptr);
-    std::optional<Events> TapEvent() const;
     Task<> LoadChairs();
     Task<> UpdateStarHub();
     Task<> UpdateTrashHub();

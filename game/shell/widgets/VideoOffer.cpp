@@ -7,7 +7,7 @@ namespace game {
 
 void VideoOffer::Update() {
     const bool ready = Entry().Ads().HasVideoAds();
-    _button->interactable = ready;
+    _button->interactable = ready && available;
     if (_loading) _loading->SetActive(!ready);
     if (ready && !_page.empty() && !std::exchange(_upTrack, true)) Module<GameTrack>()->VideoButtonTrack(_page);
 }

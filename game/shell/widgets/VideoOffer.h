@@ -9,6 +9,10 @@
 namespace game {
 
 class VideoOffer : public Component {
+public:
+    // False keeps the button off although a video is ready.
+    bool available = true;
+
 private:
     void Update() override;
 
