@@ -60,6 +60,8 @@ void Npc::DeSpawn() {
     Vip = VipType::Not;
     SectorType = game::SectorType::Null;
     RoomId = 0;
+    // Nobody sets it for a VIP, who would browse a shop for as long as the last customer had patience left.
+    WaitingTimeout = 0;
     _entity->Node().SetPositionAndRotation(SimWorldConst::DefaultPosition, NoRotation);
     _display.CloseDisplay();
     _pool.RecycleNpc(*this);

@@ -68,7 +68,7 @@ Task<> StrategyLeo::Serve() {
     co_await CustomerWalksTo(Spike(SpikeCustomerEnterDoor));
     _pet->ActionUnFollow();
     co_await Welcome();
-    _pet->ActionMove(Spike(SpikePetChair));
+    _pet->ActionMove(Spike(SpikePetChair), [](Npc& pet) { pet.ActionSitDown(); });
     co_await CustomerWalksTo(Spike(SpikeCustomerChair));
     co_await Talk();
     SendCustomerToSofa();

@@ -72,13 +72,15 @@ void StrategyTrainCube::OnCustomerEntry(Npc& customer) {
 
 void StrategyTrainCube::SendPet(Npc& pet, std::string_view gates, const SpikeInfo& target,
                                 NpcCallback onArrival) const {
-    pet.ClearCommand().AddMoveCommand(Spike(gates, Random::Range(0, GateCount) + 1)).AddMoveCommand(target);
+    pet.ClearCommand().AddStatusCommand(SitStatus, false);
+    pet.AddMoveCommand(Spike(gates, Random::Range(0, GateCount) + 1)).AddMoveCommand(target);
     pet.AddCallbackCommand(std::move(onArrival)).DoAction();
 }
 
 void StrategyTrainCube::OnPetReady(Npc& pet) {
     TrainingCustomer& member = *std::ranges::find(_customers, &pet, &TrainingCustomer::pet);
     member.ready = true;
+    pet.ActionSitDown();
     _petTraining->AddPet(pet, member.idx);
     if (!IsAllReady()) return;
 
