@@ -3,7 +3,7 @@
 #include "framework/timer/Timer.h"
 #include "framework/util/RandomUtil.h"
 #include "game/service/ambient/Passerby.h"
-#include "game/shop/goblin/SceneVariants.h"
+#include "game/shop/rewards/goblin/SceneVariants.h"
 #include "platform/navigation/WaypointPath.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/service/ambient/Passerby.h"
 
 #include "game/service/npc/PuppetEntity.h"
-#include "game/shop/goblin/SceneVariants.h"
+#include "game/shop/rewards/goblin/SceneVariants.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/PathMover.h"

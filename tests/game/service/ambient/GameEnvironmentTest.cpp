@@ -1,7 +1,7 @@
 #include "game/service/ambient/GameEnvironment.h"
 
 #include "game/service/ambient/Passerby.h"
-#include "game/shop/goblin/SceneVariants.h"
+#include "game/shop/rewards/goblin/SceneVariants.h"
 #include "game/world/SimWorldConst.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"

@@ -1,4 +1,4 @@
-#include "game/shop/goblin/SceneVariants.h"
+#include "game/shop/rewards/goblin/SceneVariants.h"
 
 #include <deque>
 
