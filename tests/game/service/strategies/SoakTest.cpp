@@ -21,7 +21,6 @@ const int LongestStandstill = std::getenv("QUILBET_LONG") ? 8 * 60 : 4 * 60;
 constexpr int LongestVacancy = 15;
 
 constexpr int MostNpcs = 450;
-constexpr int LeoRoom = 1601;
 
 class SoakTest : public WorldTest {
 protected:
@@ -32,6 +31,8 @@ protected:
         playtest::BuiltWorld{.level = 1, .season = 1}.Enter(game);
         for (const auto& room : Data().GetRoomDatas()) {
             if (room->roomType == RoomType::Office) _offices.push_back(room->id);
+            if (room->roomType == RoomType::Office || room->sectorType == SectorType::TrainingCube)
+                _busyRooms.push_back(room->id);
             if (room->GetLevel() > 0) _rooms.push_back(room->id);
         }
         _spare = Hire();
@@ -42,7 +43,7 @@ protected:
         if (Every(3)) SwapEmployee(Pick(_offices));
         if (Every(20)) Upgrade(Pick(_rooms));
         if (Every(15)) SendVip(Pick(SimWorldConst::OfficeSectorList));
-        if (Every(90) && DataOf(LeoRoom).GetLevel() > 0) World().GenerateCustomer(LeoRoom, SimWorldConst::LeoId);
+        if (Every(10)) JoinTheOldestGroup();
         if (Every(60)) World().SetCleanTarget(90102 + _random.Range(0, 3), _random.Range(0, 3));
         if (Every(60)) RoomOf(1301).FinishTraining(2);
         if (Every(60)) RoomOf(1101).FinishCleanBacker(2);
@@ -61,7 +62,7 @@ protected:
                 if (occupied < std::exchange(_occupied[id], occupied)) Served(id);
             }
         }
-        for (const int id : _offices) ASSERT_LT(now - _lastServed[id], LongestStandstill) << "room " << id;
+        for (const int id : _busyRooms) ASSERT_LT(now - _lastServed[id], LongestStandstill) << "room " << id;
     }
 
     void WatchNpcs() {
@@ -73,7 +74,7 @@ protected:
 
             auto& [place, since] = _lastMoved[npc.get()];
             const bool hasMoved = std::exchange(place, npc->GetEffectPos()) != npc->GetEffectPos();
-            if (hasMoved || !isActive || npc->PuppetType != PuppetType::Customer || WaitsForAGroup(*npc)) since = now;
+            if (hasMoved || !isActive || npc->PuppetType != PuppetType::Customer) since = now;
             longestWait = std::max(longestWait, now - since);
             ASSERT_LT(now - since, LongestStandstill)
                 << "a customer of sector " << EnumName(npc->SectorType) << ", room " << npc->RoomId << ", VIP "
@@ -131,24 +132,20 @@ private:
         _lastServed[roomId] = now;
     }
 
-    // The desks fill the first open group, so that the last cubes' can stay short of members for as long as it likes.
-    static bool WaitsForAGroup(const Npc& customer) {
-        return customer.Sitdown() &&
-               std::ranges::any_of(World().GetSectorRooms(SectorType::TrainingCube), [&](const auto& cube) {
-                   const std::string prefix = SimWorldConst::RoomSpikePrefix(SectorType::TrainingCube, cube->Data().id);
-                   for (int place = 1; cube->Strategy()->CanPush() && place <= cube->Strategy()->GetRuntimeCapacity();
-                        ++place) {
-                       const auto chair =
-                           SimWorldConst::RoomSpikeInfoKey(prefix, SimWorldConst::SpikeCustomerChair, place);
-                       if (glm::distance(customer.GetEffectPos(), Data().Spikes().GetInfo(chair).Position) < 0.3f)
-                           return true;
-                   }
-                   return false;
-               });
+    // The desks always fill the first open group, and cannot work fast enough to need all four.
+    void JoinTheOldestGroup() {
+        const auto cubes = World().GetSectorRooms(SectorType::TrainingCube);
+        const auto cube =
+            std::ranges::min(cubes, {}, [this](const auto& each) { return _lastServed[each->Data().id]; });
+        if (!cube->Strategy()->CanPush()) return;
+        Npc& owner =
+            *World().SpawnCustomer(SectorType::TrainingCube, 0, SimWorldConst::DogId, cube->GetClientGenSpikeInfo(0));
+        cube->Strategy()->Booking(owner);
+        cube->Strategy()->PushCustomer(owner);
     }
 
     RandomStream _random{6};
-    std::vector<int> _offices, _rooms;
+    std::vector<int> _offices, _busyRooms, _rooms;
     std::uint32_t _spare = 0;
     std::optional<Vacancy> _vacancy;
     std::map<int, int> _lastServed, _occupied;
@@ -168,6 +165,10 @@ TEST_F(SoakTest, EveryRoomKeepsServingAndNobodyIsStuck) {
     for (const auto& [id, count] : served) std::cout << id << ": " << count << "  ";
     std::cout << '\n';
     EXPECT_LE(vipsServed, vipsSent);
+    // A cage is emptied only now and then.
+    for (const auto& cube : World().GetSectorRooms(SectorType::BackerCube))
+        EXPECT_GE(served[cube->Data().id], Duration / LongestStandstill / 2) << "room " << cube->Data().id;
+    EXPECT_GT(game.Record<SeasonModel>().GetInfo(1)->Exp, 0);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <numeric>
 
-#include "framework/tables/DataTableManager.h"
-#include "game/goals/seasons/SeasonDataTable.h"
+#include "game/goals/seasons/SeasonManager.h"
 #include "game/service/npc/Displays.h"
 #include "game/service/npc/NpcManager.h"
 #include "game/service/strategies/BackerZone.h"
@@ -339,7 +338,7 @@ protected:
         GetParam().pet == FishId ? customer.ActionBind(*customer.Follower, enter) : enter(customer);
         return customer;
     }
-    int& Exp() { return game.Record<SeasonModel>().GetInfo(GetParam().id)->Exp; }
+    int Exp() { return game.Record<SeasonModel>().GetInfo(GetParam().id)->Exp; }
 };
 
 TEST_P(SeasonRoomTest, ServesForExperienceUntilTheFullTrackResetsItInMidService) {
@@ -348,24 +347,26 @@ TEST_P(SeasonRoomTest, ServesForExperienceUntilTheFullTrackResetsItInMidService)
     Npc& first = Visit();
     Npc& second = Visit();
     Npc& third = Visit();
-    AwaitGone(first);
-    EXPECT_GT(Exp(), 0);
+    Await("the hand-back", [&] { return petsReported[DataOf(room).sectorType] == 1; });
+    const Ref<SeasonManager> season = Module<SeasonManager>();
+    EXPECT_EQ(Exp(), season->GetServeExp());
     EXPECT_EQ(payments, 0);
-    EXPECT_EQ(petsReported[DataOf(room).sectorType], 1);
 
-    const auto& track = Table<SeasonDataTable>(SeasonDataTable::TableName).GetInfo(GetParam().id)->BonusExp;
-    Exp() = std::reduce(track.begin(), track.end()) - 1;
+    const auto& track = season->GetCurSeasonInfo()->BonusExp;
+    while (Exp() + season->GetServeExp() < std::reduce(track.begin(), track.end())) season->OnFinishServe();
     const Npc& pet = *second.Follower;
+    AwaitGone(first);
     Await("the reset", [&] { return DataOf(room).GetLevel() == 0; });
     EXPECT_FALSE(second.Entity().Active || pet.Entity().Active);
     EXPECT_EQ(Emoji(third), EmojiTimeout);
     EXPECT_FALSE(Strategy(room).CanPush());
 
-    Exp() = 0;
-    Build(room);
-    Await("an attendant", [&] { return Strategy(room).CanServe(false, false); });
-    AwaitGone(Visit());
-    EXPECT_EQ(petsReported[DataOf(room).sectorType], 2);
+    game.Wait(30);
+    EXPECT_EQ(petsReported[DataOf(room).sectorType], 1) << "the rest of that service never runs";
+    game.Record<RoomModel>().GetInfo(room)->Level = 1;
+    Strategy(room).UpgradeDone();
+    const Npc& next = *Visit().Follower;
+    Await("a new service", [&] { return IsAt(next, RoomSpikePrefix(DataOf(room).sectorType, room) + "_pettable_1"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeasonRoomTest, testing::Values(Season{1, LeoRoom, LeoId}, Season{2, FishRoom, FishId}),
