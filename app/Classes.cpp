@@ -14,6 +14,7 @@ void RegisterClasses() {
     RegisterServiceClasses();
     RegisterRoomsUiClasses();
     RegisterStaffClasses();
+    RegisterResearchClasses();
     RegisterGoalsClasses();
     RegisterShopClasses();
 }

@@ -18,6 +18,7 @@ void RegisterWorldClasses();
 void RegisterServiceClasses();
 void RegisterRoomsUiClasses();
 void RegisterStaffClasses();
+void RegisterResearchClasses();
 void RegisterGoalsClasses();
 void RegisterShopClasses();
 

@@ -9,7 +9,6 @@
 #include "game/staff/employees/views/FireDoubleCheckView.h"
 #include "game/staff/employees/views/ObtainEmployeeView.h"
 #include "game/staff/employees/views/TrainingAddonView.h"
-#include "game/staff/technology/TechnologyTree.h"
 #include "platform/core/Registry.h"
 #include "platform/scene/ComponentClasses.h"
 
@@ -23,10 +22,8 @@ void RegisterStaffClasses() {
     Registry<IDataModel>::Add<FreeEmployeeModel>();
     Registry<IDataModel>::Add<AddonIncubatorModel>();
 
-    ComponentClasses::Add<EmployeeManager, TechnologyTree>();
+    ComponentClasses::Add<EmployeeManager>();
     Registry<IDataModel>::Add<EmployeeModel>();
-    Registry<IDataModel>::Add<TechnologyModel>();
-    Registry<IDataModel>::Add<TechnologyIncubatorModel>();
 }
 
 }  // namespace app

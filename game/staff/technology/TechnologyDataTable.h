@@ -11,7 +11,18 @@
 
 namespace game {
 
+// The technologies that give no add-on: a feature reads their value.
+namespace TechnologyId {
+inline constexpr int ExtraCandidates = 104;
+inline constexpr int RecruitingMinutes = 105;
+inline constexpr int ResearchDiscount = 107;
+inline constexpr int GiftCells = 113;
+inline constexpr int SkillPoints = 114;
+}  // namespace TechnologyId
+
 struct TechnologyInfo {
+    bool IsMainNode() const { return Parent == 0; }
+
     int ID = 0;
     int BgIndex = 0;
     int MaxLevel = 0;

@@ -31,6 +31,9 @@ struct TechnologyModel : DataModel<TechnologyModel> {
 };
 
 struct TechnologyIncubatorInfo {
+    bool IsIdle() const { return Target == 0; }
+    bool IsDue() const { return !IsIdle() && EndTime <= TimeUtil::GetTimeStamp(); }
+
     int Serial = 0;
     // The technology under research, 0 while idle, and the level that it will reach.
     int Target = 0;
@@ -42,6 +45,12 @@ struct TechnologyIncubatorInfo {
 struct TechnologyIncubatorModel : DataModel<TechnologyIncubatorModel> {
     void DefaultInit() override { AddIncubator(); }
     void AddIncubator() { IncubatorInfos.push_back({.Serial = ++CurrentSerial}); }
+    // The first slot with that target, so 0 finds an idle one. Good until a slot is added.
+    TechnologyIncubatorInfo* GetIncubatorInfo(int target) {
+        const auto found = std::ranges::find(IncubatorInfos, target, &TechnologyIncubatorInfo::Target);
+        return found == IncubatorInfos.end() ? nullptr : &*found;
+    }
+    bool HasAd(int target) const { return std::ranges::find(AdList, target) != AdList.end(); }
 
     std::vector<TechnologyIncubatorInfo> IncubatorInfos;
     // The technologies whose running research a video has shortened.

@@ -37,8 +37,8 @@ CONTENT_RULE(ViewLayers) {
         if (!view.Modal || overPanels.contains(name)) continue;
         for (const char* upper : {"GemLackView", "TipsDialog"}) requireAbove(upper, OrderOf(view), name);
     }
-    for (const char* name :
-         {"MainMenu", "ResourceBar", "FeverFrame", "FeverNotice", "ThumbUpView", "RewardView", "ToastView"}) {
+    for (const char* name : {"MainMenu", "ResourceBar", "FeverFrame", "FeverNotice", "ThumbUpView", "RewardView",
+                             "ToastView", "SkillNavigationBar", "SkillSelectView"}) {
         check.At(views[name].Template).Require(!views[name].Modal, "must not be modal");
     }
 }
