@@ -335,7 +335,12 @@ protected:
         Npc& customer = Spawn(GetParam().room, GetParam().pet);
         customer.WaitingTimeout = 1;
         const NpcCallback enter = [](Npc& npc) { Strategy(GetParam().room).PushCustomer(npc); };
-        GetParam().pet == FishId ? customer.ActionBind(*customer.Follower, enter) : enter(customer);
+        if (GetParam().pet == FishId) {
+            customer.Follower->ActionUnFollow();
+            customer.ActionBind(*customer.Follower, enter);
+        } else {
+            enter(customer);
+        }
         return customer;
     }
     int Exp() { return game.Record<SeasonModel>().GetInfo(GetParam().id)->Exp; }
