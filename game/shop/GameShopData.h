@@ -22,6 +22,9 @@ struct ShopProductModel;
 
 class GameShopData {
 public:
+    // The price of what a video pays for.
+    static constexpr const char* FreePrice = "FREE";
+
     GameShopData();
 
     const ShopProductModel* GetShopProductModel(int shopProductId) const;

@@ -6,6 +6,7 @@
 #include "game/shell/player/Player.h"
 #include "game/shell/track/GameTrack.h"
 #include "game/staff/employees/EmployeeManager.h"
+#include "game/shop/gembank/GemBank.h"
 #include "game/world/SimWorld.h"
 #include "game/world/SimWorldConst.h"
 
@@ -81,6 +82,8 @@ bool RoomData::UpgradeDataDone() {
         if (!Module<Player>()->ConsumeItem(ItemType::Gem, gems, false, 0)) return false;
         TrackResource(ResourceTrackType::Consume, ItemType::Gem, "build", gems, id);
     }
+    constexpr float ToastDelay = 0.5f;
+    Module<GemBank>()->GainGem(_info.UpgradeExtraGem, Module<Player>()->GetBuildingCompletePos(), ToastDelay);
     CompleteLevel();
     return true;
 }
@@ -242,6 +245,7 @@ void RoomData::OnMileStone(int index) {
     if (roomType != RoomType::Season) {
         _world.CalculateStar(RewardAnimationData::Create(world.GetViewStarPos(index), false), true);
     }
+    if (item == ItemType::Gem) Module<GemBank>()->GainGem(_group->ExtraGem, world.GetViewStarPos(index));
     Module<Gallery>()->RefreshUpBadge();
 }
 

@@ -16,6 +16,7 @@
 #include "game/shell/dialogs/SelectLanguageView.h"
 #include "game/shell/dialogs/TipsDialog.h"
 #include "game/shell/hud/MainMenuView.h"
+#include "game/shop/GameShop.h"
 #include "platform/core/Application.h"
 
 namespace game {
@@ -56,7 +57,6 @@ void PlayerDialogs::HandleOptions() {
     OnViewEvent<OptionView>(MusicChange, [this](bool on) { OnAudioSwitch(_playerModel->BgmSwitch, on); });
     OnViewEvent<OptionView>(SoundChange, [this](bool on) { OnAudioSwitch(_playerModel->SfxSwitch, on); });
     OnViewEvent<OptionView>(Restore, &PlayerDialogs::OnRestore);
-    Entry().Billing().SetRestoreCallback({this, [this](const auto&) { return CloseUI<ProcessingWaitView>(); }});
     OnViewEvent<OptionView>(Privacy, [this] { return ShowUI<PrivacyView>("PrivacyView"); });
     OnViewEvent<OptionView>(Service, OpensPage("termsOfServicePage"));
 
@@ -118,8 +118,7 @@ Task<> PlayerDialogs::OnSelectLanguage(Language language) {
     return CloseUI<SelectLanguageView>();
 }
 
-// Every restore is answered, also a refused one. The shop takes the answer over and tells the result in a tip, which
-// closes the waiting view just the same.
+// Every restore is answered, also a refused one. The shop tells the result in a tip, which closes the waiting view.
 Task<> PlayerDialogs::OnRestore() {
     co_await ShowUI<ProcessingWaitView>("ProcessingWaitView");
     Entry().Billing().RestorePurchase();
@@ -130,6 +129,9 @@ Task<> PlayerDialogs::OnAgree() {
     return CloseUI<PrivacyConfirmView>();
 }
 
-Task<> PlayerDialogs::OnGemLackViewGotoShop() { co_await CloseUI<GemLackView>(); }
+Task<> PlayerDialogs::OnGemLackViewGotoShop() {
+    co_await CloseUI<GemLackView>();
+    co_await Module<GameShop>()->ShowShopView(GameShop::Default_GemView);
+}
 
 }  // namespace game

@@ -7,7 +7,6 @@
 namespace game {
 
 class GemBankBtnView;
-struct GemBankState;
 
 class GemBank : public GameModule {
 public:
@@ -20,6 +19,7 @@ public:
     bool Enable() const { return _enable; }
     const GemBankModel& Model() const { return *_model; }
     int GetCurrent() const { return _model->current; }
+    bool IsFree() const { return _model->claim <= 0; }
     // What it must hold to be emptied, and what it can hold.
     int GemTarget() const { return IsFree() ? FreeGemTarget : PurchaseGemTarget; }
     int GemLimit() const { return IsFree() ? FreeGemLimit : PurchaseGemLimit; }
@@ -39,8 +39,6 @@ private:
 
     void Init() override;
 
-    bool IsFree() const { return _model->claim <= 0; }
-    GemBankState State() const;
     Task<> ActivateWhenEarned();
     void Activate();
     bool Deposit(int num);

@@ -1,5 +1,5 @@
 // Sells one product: a button with its price, which gives way to a mark once the product has been bought. In markup it
-// is the piece <BuyButton product="1"/>, or a whole card such as <NoAdsOffer/>.
+// comes with the pieces of content/shop/products.xml, such as the card <NoAdsOffer/>.
 //
 //   _shopButton->SetData(shopData, {this, [this](int product) { Post(Events::PurchaseProduct, product); }});
 #pragma once
@@ -26,6 +26,7 @@ public:
     using Callback = Delegate<void(int shopProductId)>;
 
     int ShopProductId() const { return _shopProductId; }
+    void SetShopProductId(int shopProductId) { _shopProductId = shopProductId; }
 
     // Call it after the view's UIController::OnShow, and again after an order. The button waits, switched off, while
     // the price is "Unknown".
@@ -38,17 +39,21 @@ public:
     void PlayPurchaseEffect() { _effectPending = true; }
 
 protected:
-    int _shopProductId = 0;
+    static void Celebrate(Animator& effect);
 
-private:
+    int _shopProductId = 0;
     Ref<ButtonObject> _button;
     Ref<Text> _priceText;
     Ref<SceneObject> _loading;
     OptionalRef<SceneObject> _purchased;
     // Has the triggers "glow" and "stamp".
     OptionalRef<Animator> _effect;
-    DESCRIBE(ShopButton, (), _shopProductId, _button, _priceText, _loading, _purchased, _effect)
+    // Shows how much the product gives, in the text of that id.
+    OptionalRef<Text> _amountText;
+    int _amountFormat = 0;
+    DESCRIBE(ShopButton, (), _shopProductId, _button, _priceText, _loading, _purchased, _effect, _amountText, _amountFormat)
 
+private:
     bool _priceKnown = false;
     bool _effectPending = false;
 };
