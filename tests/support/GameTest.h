@@ -16,6 +16,7 @@ class GameTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!firstRun) game.BeforeLaunch([] { platform::Preferences::Instance().SetInt("User_Privacy", 1); });
+        if (!giftPacks) playtest::SkipGiftPacks(game);
         game.Start();
     }
     void TearDown() override { game.Finish(); }
@@ -23,4 +24,6 @@ protected:
     playtest::Playtest game;
     // True stops the start at the privacy dialog, which otherwise has been agreed to.
     bool firstRun = false;
+    // True lets the gift packs pop up, as they do at a start with five stars.
+    bool giftPacks = false;
 };

@@ -2,6 +2,8 @@
 
 #include "game/shell/player/Player.h"
 #include "game/shell/player/PlayerModel.h"
+#include "game/shop/ShopRecords.h"
+#include "tools/playtest/Playtest.h"
 
 namespace playtest {
 
@@ -16,5 +18,13 @@ void Give(ItemType item, std::int64_t amount) {
 }
 
 void SetStars(int stars) { Module<Player>()->SetStar(stars); }
+
+void SkipGiftPacks(Playtest& game) {
+    game.EditSave<game::PromotionData>([](game::PromotionData& promotions) {
+        for (const char* key : {"AdsFreePack_Promotion", "WelcomePack_Promotion"}) {
+            promotions.PromotionInfos.push_back({key, R"({"purchase":true})"});
+        }
+    });
+}
 
 }  // namespace playtest
