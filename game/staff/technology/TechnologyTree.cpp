@@ -6,6 +6,8 @@
 #include "game/shell/module/Sounds.h"
 #include "game/shell/player/Player.h"
 #include "game/shell/track/GameTrack.h"
+#include "game/shop/GameShop.h"
+#include "game/shop/gembank/GemBank.h"
 #include "game/staff/technology/TechnologySpeedUpDialog.h"
 #include "game/staff/technology/TechnologyTreeView.h"
 #include "game/world/SimWorld.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* VideoPage = "reduce_research";
 constexpr float NoProgress = -0.1f;
+constexpr float GemToastDelay = 0.5f;
 
 }  // namespace
 
@@ -136,7 +139,7 @@ Task<> TechnologyTree::OnReduceTime(int techId) {
     OnSlotsChanged();
 }
 
-Task<> TechnologyTree::OnGotoShop() { return {}; }
+Task<> TechnologyTree::OnGotoShop() { return Module<GameShop>()->ShowShopView(GameShop::Default_TechView); }
 
 void TechnologyTree::ResearchComplete() {
     bool finished = false;
@@ -161,6 +164,10 @@ void TechnologyTree::Finish(TechnologyIncubatorInfo& slot) {
     _technologyModel->UpgradeTechnology(techId, slot.Level);
     std::erase(_incubatorModel->AdList, techId);
     slot = {.Serial = slot.Serial};
+    if (const TechnologyInfo* tech = _data->Find(techId)) {
+        Module<GemBank>()->GainGem(tech->GainGems.at(_data->Level(techId)), Module<Player>()->GetTechCompletePos(),
+                                   GemToastDelay);
+    }
     FireModuleEvent(TechnologyActiveEvent::Create(techId));
 }
 
