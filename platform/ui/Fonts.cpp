@@ -136,3 +136,6 @@ GlyphImage Fonts::RasterizeOutlines(const Glyph& glyph, int pixels, int outline)
 }
 
 }  // namespace platform
+
+// Fontconfig keeps its configuration until the process ends, linked by offsets that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
