@@ -9,6 +9,7 @@
 #include "game/rooms_ui/panels/RoomEmployeeAssignView.h"
 #include "game/rooms_ui/panels/SeasonUpgradeView.h"
 #include "game/rooms_ui/panels/VaultStatsView.h"
+#include "game/rooms_ui/parts/SectorTint.h"
 #include "platform/core/Registry.h"
 #include "platform/scene/ComponentClasses.h"
 
@@ -19,7 +20,7 @@ void RegisterRoomsUiClasses() {
     Registry<RoomPanels>::Add<RoomHandlers>();
     ComponentClasses::Add<RoomBuildingView, OfficeUpgradeView, DeptUpgradeView, CubeUpgradeView, VaultStatsView>();
     ComponentClasses::Add<SeasonUpgradeView, RoomEmployeeAssignView, BuildingSpeedupView, RefillVaultView>();
-    ComponentClasses::Add<UpgradeOffer, UpgradeTimer, RequirementLine, LevelPreview, PanelTabs>();
+    ComponentClasses::Add<UpgradeOffer, UpgradeTimer, RequirementLine, LevelPreview, PanelTabs, SectorTint>();
     ComponentClasses::Add<RoomUpgradeInfoView, MilestoneBar, MilestoneMark, RoomAddonItemView, RoomEmployeeView>();
     ComponentClasses::Add<CubeItemView, PropertyList, RoomPropertyView, CubePropertyView>();
     ComponentClasses::Add<StatsView, RoomStatsView, SeasonDescView>();

@@ -96,6 +96,8 @@ void RoomHandlers::Init(SimWorld& world) {
     using Speedup = BuildingSpeedupView;
     world.CloseOnViewEvent<Speedup>();
     world.OnViewEvent<Speedup>(Speedup::Events::SpeedUp, &SimWorld::OnUpgradeFinish);
+    On<Speedup>(Speedup::Events::GotoShop,
+                [] { return Module<GameShop>()->ShowShopView(GameShop::Default_BuilderView); });
 
     world.CloseOnViewEvent<RefillVaultView>();
     On<RefillVaultView>(RefillVaultView::Events::RefillGem, &RoomHandlers::RefillWithGems);
@@ -166,6 +168,8 @@ Task<> RoomHandlers::FollowRequirement(RoomRequireEventArg missing) {
     co_await _world->CloseUI<View>();
     if (missing.requireRoomId > 0) {
         co_await Open(missing.requireRoomId, true);
+    } else {
+        co_await Module<TechnologyTree>()->ShowTechnologyUI(missing.requireTechId, missing.requireTechLevel);
     }
 }
 

@@ -12,7 +12,7 @@ void MilestoneMark::Show(const RoomData& room, int index) {
 
     const ItemType item = room.GetBonusTypes()[index];
     const int amount = room.GetBonusNumbers()[index];
-    const int extra = 0;
+    const int extra = item == ItemType::Gem && Module<GemBank>()->Enable() ? room.GetAddonGroupExtraGem() : 0;
     _bonusIcon->sprite = LoadSprite(GameItem::TypeIcon(item));
     _bonusText->SetText(extra > 0 ? fmt::format("{}<color=#6DB1DD>({})</color>", amount, extra)
                                   : std::to_string(amount));

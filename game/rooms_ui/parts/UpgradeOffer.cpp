@@ -9,6 +9,8 @@ namespace game {
 namespace {
 
 constexpr int SpeedUpParts = 2;
+constexpr int UpgradeText = 340003;
+constexpr int BuildText = 340004;
 
 }  // namespace
 
@@ -45,6 +47,7 @@ void UpgradeOffer::Update() {
 
 void UpgradeOffer::ShowPrice() {
     const int price = _room->GetUpgradePrice();
+    _upgradeCaption->SetText(GetText(_room->GetLevel() > 0 ? UpgradeText : BuildText));
     _upgradeBtnIcon->sprite = LoadSprite(GameItem::TypeIcon(_room->GetUpgradeCostType()));
     if (_plainPrice) {
         _upgradeCostTxt->SetText(StringUtil::ToString(_room->GetRoomProperty(RoomPropertyType::UpgradeCost)));

@@ -25,13 +25,13 @@ private:
     // Without one, a missing requirement only greys the price.
     OptionalRef<RequirementLine> _requirement;
     Ref<Image> _upgradeBtnIcon;
-    Ref<Text> _upgradeCostTxt, _finishCostTxt, _doubleFinishText, _speedUpTxt;
+    Ref<Text> _upgradeCaption, _upgradeCostTxt, _finishCostTxt, _doubleFinishText, _speedUpTxt;
     Ref<SceneObject> _doubleBtnObj;
     // Writes the cost as it is computed, without thousands commas.
     bool _plainPrice = false;
     DESCRIBE(UpgradeOffer, (), upgradeBtn, finishBtn, doubleFinishBtn, speedupBtn, _timer, _requirement,
-             _upgradeBtnIcon, _upgradeCostTxt, _finishCostTxt, _doubleFinishText, _speedUpTxt, _doubleBtnObj,
-             _plainPrice)
+             _upgradeBtnIcon, _upgradeCaption, _upgradeCostTxt, _finishCostTxt, _doubleFinishText, _speedUpTxt,
+             _doubleBtnObj, _plainPrice)
 
     Ref<const RoomData> _room;
 };
