@@ -2,6 +2,7 @@
 
 #include "framework/bridges/ads/AdsManager.h"
 #include "game/shell/hud/MainMenuView.h"
+#include "game/shop/GameShop.h"
 #include "game/staff/employees/AddonIncubator.h"
 #include "game/staff/employees/EmployeeManager.h"
 #include "game/staff/employees/RecruitingOffice.h"
@@ -35,7 +36,8 @@ void EmployeeScreens::Awake() {
     OnViewEvent<EmployeeView>(EmployeeView::Events::RefreshEmployee, &Self::OnRefreshEmployee);
     OnViewEvent<EmployeeView>(EmployeeView::Events::ShowEmployeeDetail, &Self::OnShowEmployeeDetail);
     OnViewEvent<EmployeeView>(EmployeeView::Events::ShowEmployeeProperty, &Self::OnShowProperty);
-    OnViewEvent<EmployeeView>(EmployeeView::Events::GotoShop, &Self::OnGotoShop);
+    OnViewEvent<EmployeeView>(EmployeeView::Events::GotoShop,
+                              [] { return Module<GameShop>()->ShowShopView(GameShop::Default_EmployeeView); });
 
     CloseOnViewEvent<EmployeeDetailView>();
     OnViewEvent<EmployeeDetailView>(EmployeeDetailView::Events::TrainAddon, &Self::OnShowTrainingAddonView);
@@ -119,8 +121,6 @@ Task<> EmployeeScreens::OnRefreshEmployee() {
     if (co_await ShowVideo(EmployeeHireView::VideoPage)) _office.ImmediateRefresh();
 }
 
-Task<> EmployeeScreens::OnGotoShop() { co_return; }
-
 Task<> EmployeeScreens::OnShowEmployeeDetail(std::uint32_t serial) {
     if (const auto data = MakeDetailViewData(serial)) co_await ShowUI<EmployeeDetailView>("EmployeeDetailView", data);
 }
@@ -130,7 +130,8 @@ Task<> EmployeeScreens::OnShowProperty(EmployeeAddonRuntimeInfo addon) {
 }
 
 void EmployeeScreens::OnUnassign(std::uint32_t serial) {
-    if (const auto employee = _data.roster->GetInfo(serial)) Module<SimWorld>()->UnAssginEmployee(employee->RoomID).Detach();
+    if (const auto employee = _data.roster->GetInfo(serial))
+        Module<SimWorld>()->UnAssginEmployee(employee->RoomID).Detach();
     Refresh();
 }
 

@@ -1,5 +1,6 @@
 // Opens the employee screens, answers their events and keeps them up to date. It remembers nothing about them: the
-// selected employee is whoever the open detail screen shows, so a view that is closed from outside leaves nothing behind.
+// selected employee is whoever the open detail screen shows, so a view that is closed from outside leaves nothing
+// behind.
 #pragma once
 
 #include "game/shell/module/ModuleBase.h"
@@ -38,7 +39,6 @@ private:
 
     void OnHire(int index);
     Task<> OnRefreshEmployee();
-    Task<> OnGotoShop();
     Task<> OnShowEmployeeDetail(std::uint32_t serial);
     Task<> OnShowProperty(EmployeeAddonRuntimeInfo addon);
     void OnUnassign(std::uint32_t serial);

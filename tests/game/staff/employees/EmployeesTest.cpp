@@ -2,6 +2,7 @@
 
 #include "game/shell/module/GameEvents.h"
 #include "game/staff/employees/AddonIncubator.h"
+#include "game/staff/technology/TechnologyTree.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -112,6 +113,16 @@ TEST_F(EmployeesTest, OnlyItsOwnTechnologiesRefreshTheOffice) {
         game.Frames(2);
         EXPECT_EQ(FirstCandidate(), first) << techId;
     }
+}
+
+TEST_F(EmployeesTest, ResearchBringsMoreCandidatesSooner) {
+    const FreeRecruitingInfo rules = Tables().freeRecruiting;
+    SaveResearch(104, 1);
+    SaveResearch(105, 1);
+    game.Restart(rules.AutoRefreshInterval);
+    const auto value = [](int techId) { return Module<TechnologyTree>()->GetTechnologyValue(techId); };
+    EXPECT_GT(std::ssize(Office().FreeEmployeeModelInfos), rules.EmployeeNumber);
+    EXPECT_NEAR(Office().RefreshTime - TimeUtil::GetTimeStamp(), rules.AutoRefreshInterval - 60 * value(105), 20);
 }
 
 TEST_F(EmployeesTest, OffersAreNewAndNoBetterThanTheEmployeeMayHave) {
