@@ -8,6 +8,7 @@
 #include "game/staff/employees/EmployeeFactory.h"
 #include "game/staff/employees/EmployeeScreens.h"
 #include "game/staff/employees/RecruitingOffice.h"
+#include "game/staff/technology/TechnologyDataTable.h"
 #include "game/world/SimWorld.h"
 #include "game/world/SimWorldConst.h"
 
@@ -45,7 +46,7 @@ void EmployeeManager::CloseSubModuleDialog() {
 }
 
 void EmployeeManager::OnTechEvent(const TechnologyActiveEvent& event) {
-    if (event.TechId == RecruitingOffice::MoreCandidatesTech || event.TechId == RecruitingOffice::ShorterIntervalTech) {
+    if (event.TechId == TechnologyId::ExtraCandidates || event.TechId == TechnologyId::RecruitingMinutes) {
         _recruitingOffice->RefreshRecruiting();
     }
 }

@@ -21,8 +21,8 @@ void RecruitingOffice::ImmediateRefresh() {
 void RecruitingOffice::RefreshRecruiting() {
     const FreeRecruitingInfo& rules = _data.freeRecruiting;
     const Ref<TechnologyTree> research = Module<TechnologyTree>();
-    const int count = rules.EmployeeNumber + research->GetTechnologyValue(MoreCandidatesTech);
-    const int secondsSaved = TimeUtil::OneMinSecond * research->GetTechnologyValue(ShorterIntervalTech);
+    const int count = rules.EmployeeNumber + research->GetTechnologyValue(TechnologyId::ExtraCandidates);
+    const int secondsSaved = TimeUtil::OneMinSecond * research->GetTechnologyValue(TechnologyId::RecruitingMinutes);
 
     _model.RefreshTime = TimeUtil::GetTimeStamp() + rules.AutoRefreshInterval - secondsSaved;
     _model.FreeEmployeeModelInfos.clear();

@@ -1,4 +1,5 @@
-// Offers a few candidates who can be hired for free. They are replaced at intervals and, a few times a day, for a video.
+// Offers a few candidates who can be hired for free. They are replaced at intervals and, a few times a day, for a
+// video.
 #pragma once
 
 #include "game/staff/employees/EmployeeDataEnquirer.h"
@@ -8,10 +9,6 @@ namespace game {
 
 class RecruitingOffice {
 public:
-    // The technologies that add candidates, and that take minutes off the interval.
-    static constexpr int MoreCandidatesTech = 104;
-    static constexpr int ShorterIntervalTech = 105;
-
     // The candidates or the refreshes that are left have changed.
     Signal<> Changed;
 

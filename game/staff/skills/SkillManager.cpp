@@ -2,6 +2,7 @@
 
 #include "framework/camera/CameraController.h"
 #include "framework/camera/CameraManager.h"
+#include "game/service/reservation/ReservationManager.h"
 #include "game/shell/debug/Cheats.h"
 #include "game/shell/dialogs/OptionView.h"
 #include "game/shell/module/GameEvents.h"
@@ -107,6 +108,7 @@ Task<> SkillManager::OnCloseSkillSelectView() {
 
 void SkillManager::ShowHud(bool show) {
     Module<Player>()->PlayShowAnimation(show);
+    Module<ReservationManager>()->PlayShowAnimation(show);
     if (const auto bar = GetUI<SkillNavigationBar>()) bar->PlayShowAnimation(show);
 }
 

@@ -45,8 +45,7 @@ CONTENT_RULE(Recruiting) {
     const auto row = check.Row(FreeRecruitingDataTable::TableName, "FreeRecruitingInfo");
     CheckWeights(row, office);
     row.Require(office.EmployeeNumber > 0, "offers nobody");
-    const auto* research =
-        NamedTable<TechnologyDataTable>(check).TechnologyInfos.Find(RecruitingOffice::ShorterIntervalTech);
+    const auto* research = NamedTable<TechnologyDataTable>(check).TechnologyInfos.Find(TechnologyId::RecruitingMinutes);
     const int minutesSaved = research && !research->AddonValue.empty() ? std::ranges::max(research->AddonValue) : 0;
     row.Require(office.AutoRefreshInterval > minutesSaved * TimeUtil::OneMinSecond, "research uses up the interval");
 
