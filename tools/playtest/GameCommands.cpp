@@ -98,6 +98,8 @@ constexpr Command Commands[] = {
      BuildEverything},
     {"customer", "ROOM [PET]", "a customer for that room's sector comes in from the street", SendCustomer},
     {"look", "ROOM [ZOOM]", "locks the camera on that room", LookAtRoom},
+    {"skip-gift-packs", "", "from the next launch on, no gift pack is offered",
+     [](Playtest& game, Arguments&, std::ostream&) { SkipGiftPacks(game); }},
     {"stars", "N", "sets the star total, until the world next counts it", GiveStars},
 };
 

@@ -22,6 +22,7 @@ void SetStars(int stars) { Module<Player>()->SetStar(stars); }
 void SkipGiftPacks(Playtest& game) {
     game.EditSave<game::PromotionData>([](game::PromotionData& promotions) {
         for (const char* key : {"AdsFreePack_Promotion", "WelcomePack_Promotion"}) {
+            std::erase_if(promotions.PromotionInfos, [key](const auto& info) { return info.Key == key; });
             promotions.PromotionInfos.push_back({key, R"({"purchase":true})"});
         }
     });

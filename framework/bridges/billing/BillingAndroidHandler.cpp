@@ -6,6 +6,7 @@
 #include "framework/bridges/billing/IAPDataTable.h"
 #include "platform/core/Application.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/Preferences.h"
 
 namespace framework {
 namespace {
@@ -19,6 +20,18 @@ std::string FieldOf(std::string_view entry, Field field) {
     auto fields = entry | std::views::split('|') | std::views::drop(field);
     if (fields.empty()) throw Error("The store's entry \"{}\" is too short", entry);
     return {fields.front().begin(), fields.front().end()};
+}
+
+// False for an order that has been handed over before. The store goes on listing a consumable if the game was killed
+// before the store heard that it was finished; this note is saved in one transaction with the goods.
+bool NoteDelivery(const IAPModel& product, const std::string& orderId) {
+    if (!product.Consumables) return true;
+    Preferences& preferences = Preferences::Instance();
+    const std::string key = fmt::format("Delivered_Order_{}", product.IAPID);
+    if (preferences.GetString(key) == orderId) return false;
+    preferences.SetString(key, orderId);
+    preferences.Flush();
+    return true;
 }
 
 }  // namespace
@@ -89,6 +102,7 @@ void BillingAndroidHandler::OnPurchased(std::string entry) {
 
     order->purchaseResult.consumeSuccess = true;
     order->purchaseResult.orderId = FieldOf(entry, OrderId);
+    NoteDelivery(*_iapDataTable->GetIAPInfo(sku), order->purchaseResult.orderId);
     // Over a copy: the callback may place the next order.
     const PurchaseObject answered = *order;
     answered.consumeComplete(answered.purchaseResult);
@@ -100,8 +114,10 @@ void BillingAndroidHandler::OnRestored(const std::string& entries) {
     for (const std::string_view entry : SplitWords(entries, ",")) {
         const IAPModel* row = _iapDataTable->GetIAPInfo(FieldOf(entry, Sku));
         if (!row) continue;
-        restored.iapIds.push_back(row->IAPID);
-        restored.prices.push_back(row->DefaultPrice);
+        if (NoteDelivery(*row, FieldOf(entry, OrderId))) {
+            restored.iapIds.push_back(row->IAPID);
+            restored.prices.push_back(row->DefaultPrice);
+        }
         _billing->Call("notifySkuFinished", std::string(entry));
     }
     _restoreResult(restored);
