@@ -17,6 +17,7 @@ void RegisterClasses() {
     RegisterResearchClasses();
     RegisterGoalsClasses();
     RegisterShopClasses();
+    RegisterRewardClasses();
 }
 
 }  // namespace app

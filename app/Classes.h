@@ -21,5 +21,6 @@ void RegisterStaffClasses();
 void RegisterResearchClasses();
 void RegisterGoalsClasses();
 void RegisterShopClasses();
+void RegisterRewardClasses();
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <thread>
 
 #include "platform/core/Application.h"
@@ -23,6 +24,7 @@ using SystemClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int PausedPollMilliseconds = 250;
+constexpr double ShortestSleep = 1;
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -46,6 +48,26 @@ private:
     SystemClock::time_point _due = _lastLap;
 };
 
+// A computer that goes to sleep tells nobody. It shows afterwards, in the one of its clocks that has gone on counting.
+class SleepWatch {
+public:
+    // Seconds slept since the last call.
+    double Lap() {
+        const double before = std::exchange(_slept, SleptSinceBoot());
+        return _slept - before;
+    }
+
+private:
+    static double Read(clockid_t clock) {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    }
+    static double SleptSinceBoot() { return Read(CLOCK_BOOTTIME) - Read(CLOCK_MONOTONIC); }
+
+    double _slept = SleptSinceBoot();
+};
+
 void ShowOnDesktop(const LocalNotification& notification) {
     if (!notify_is_initted() && !notify_init("Quilbet")) return;
     NotifyNotification* bubble =
@@ -63,10 +85,15 @@ void RunMainLoop(Window& window) {
     Renderer renderer;
     Mixer mixer;
     FramePacer pacer;
+    SleepWatch sleep;
     const Environment& wishes = Application::Env();
 
     while (!Application::IsQuitting() && !window.IsClosed() && !interrupted) {
         window.PumpEvents(Application::IsPaused() ? PausedPollMilliseconds : 0);
+        if (const double slept = sleep.Lap(); slept > ShortestSleep) {
+            Application::SetPaused(true);
+            Clock::Skip(slept);
+        }
         if (Application::IsPaused()) {
             Clock::Skip(pacer.Lap());
             for (const LocalNotification& due : Static<NotificationCenter>().DeliverDue()) ShowOnDesktop(due);

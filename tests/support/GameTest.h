@@ -3,6 +3,7 @@
 // A step of `game` that cannot be done throws, which fails the test with a description of the screen. So does any error
 // line, unless `game.ExpectError` came first. To start from another state, call `game.EditSave` or `game.BeforeLaunch`,
 // or set `game.options`, in a derived fixture's constructor; or do so in the test and call `game.Restart()`.
+// Offline earnings, the daily reward and the rating prompt stay away unless `game.options.prompts` is set.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -14,6 +15,8 @@
 
 class GameTest : public testing::Test {
 protected:
+    GameTest() { game.options.prompts = false; }
+
     void SetUp() override {
         if (!firstRun) game.BeforeLaunch([] { platform::Preferences::Instance().SetInt("User_Privacy", 1); });
         if (!giftPacks) playtest::SkipGiftPacks(game);

@@ -11,6 +11,7 @@
 #include "tools/playtest/BuiltWorld.h"
 #include "tools/playtest/Grants.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/Prompts.h"
 #include "tools/playtest/Script.h"
 
 namespace playtest {
@@ -39,7 +40,10 @@ void PrintState(Playtest& game, Arguments&, std::ostream& output) {
     output << ToJson(state) << '\n';
 }
 
-void Enter(Playtest& game, Arguments&, std::ostream&) {
+void Enter(Playtest& game, Arguments& arguments, std::ostream&) {
+    game.options.prompts = !arguments.IsEmpty();
+    if (game.options.prompts && arguments.Next<std::string>() != "prompts") throw Error("Expected \"prompts\"");
+    if (!game.options.prompts) SettlePromptsNow(game);
     if (game.HasView("PrivacyConfirmView")) game.Tap("agree_btn");
     game.Expect("the loading screen to go", [] { return !WorldScene::GetLoadingView(); });
 }
@@ -90,7 +94,8 @@ void LookAtRoom(Playtest& game, Arguments& arguments, std::ostream&) {
 
 constexpr Command Commands[] = {
     {"state", "", "one JSON line: the wallet, the stars, the world and the mission", PrintState},
-    {"enter", "", "agrees to the privacy terms if asked, and waits for the loading screen to go", Enter},
+    {"enter", "[prompts]", "gets past privacy and loading; without \"prompts\", no offline pay, daily gift or rating",
+     Enter},
     {"expect language", "NAME", "waits for the texts to be in that language, as in French", ExpectLanguage},
     {"give", "ITEM N", "adds Cash (and the room for it), Gem or Token to the wallet", GiveItem},
     {"earn", "ITEM N", "earns it as a reward that flies to the resource bar", FlyIn},

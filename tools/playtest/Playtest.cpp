@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/EventSystem.h"
+#include "tools/playtest/Prompts.h"
 #include "tools/playtest/Target.h"
 
 namespace playtest {
@@ -67,6 +68,7 @@ void Playtest::Launch() {
     });
     Clock::Simulate(_unixMilliseconds.value_or(options.unixTime * 1000));
     Screen::SetWindowSize(options.size.width, options.size.height);
+    if (!options.prompts) SettlePromptsAtLaunch(*this);
     for (const auto& prepare : std::exchange(_preparations, {})) prepare();
     _session->Start(options.scene);
     Frame();
@@ -138,6 +140,7 @@ void Playtest::Away(double seconds) {
     }
     Application::SetPaused(true);
     Clock::Skip(seconds);
+    if (!options.prompts) SettlePromptsNow(*this);
     Application::SetPaused(false);
     Frames(ReactionFrames);
 }

@@ -44,6 +44,9 @@ public:
         bool debug = false;
         // Prints the game's info lines too.
         bool verbose = false;
+        // False: absences earn nothing and close no view, the day's reward counts as claimed and the game as rated, so
+        // that none of their dialogs opens by itself.
+        bool prompts = true;
         std::string scene = app::Session::StartScene;
     };
 

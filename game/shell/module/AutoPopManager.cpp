@@ -21,6 +21,7 @@ void AutoPopManager::PushAutoPopUI(std::shared_ptr<UIParameter> parameter, int p
 
 void AutoPopManager::Update() {
     if (_priorityList.empty() || Entry().UI().HasPopupWindow() || !Entry().InputEventDispatcher().Notthing()) return;
+    if (_isHeld && _isHeld()) return;
     // Taken out first, so that an entry that fails does not come round again.
     const AutoPopInfo next = std::move(_priorityList.extract(_priorityList.begin()).mapped());
     if (next.isWanted()) next.showCallback(Entry().UI().ShowUI(next.parameter));

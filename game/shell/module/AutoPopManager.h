@@ -23,6 +23,8 @@ public:
     void PushAutoPopUI(
         std::shared_ptr<UIParameter> parameter, int priority, Delegate<void(int serial)> showCallback = {},
         Delegate<bool()> isWanted = [] { return true; });
+    // Nothing opens while this answers true.
+    void HoldWhile(Delegate<bool()> isHeld) { _isHeld = std::move(isHeld); }
 
 private:
     struct AutoPopInfo {
@@ -34,6 +36,7 @@ private:
     void Update() override;
 
     std::multimap<int, AutoPopInfo, std::greater<>> _priorityList;
+    Delegate<bool()> _isHeld;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include "framework/assets/SyncAssetBlock.h"
 #include "game/service/ambient/Passerby.h"
+#include "game/shop/rewards/goblin/Cash.h"
+#include "game/shop/rewards/goblin/Goblin.h"
 #include "game/world/SimWorldConst.h"
 #include "platform/core/Static.h"
 #include "platform/scene/Template.h"
@@ -33,7 +35,15 @@ private:
 struct Pools {
     SyncAssetBlock assets;
     std::map<std::string, Pool<Passerby>> passersby;
+    Pool<Goblin> goblins;
+    Pool<Cash> cash;
 };
+
+template <class T>
+Ref<T> TakeOrMake(Pool<T>& pool, std::string_view address) {
+    const Ref<T> parked = pool.Take();
+    return parked ? parked : Static<Pools>().assets.LoadAsset<Template>(address)->Instantiate<T>();
+}
 
 }  // namespace
 
@@ -49,5 +59,20 @@ void CreatePasserby(const PasserbyLauncher& launcher) {
 }
 
 void RemovePasserby(Passerby& passerby) { Static<Pools>().passersby[passerby.Prefab()].Park(passerby); }
+
+Ref<Goblin> CreateGoblin(float moveSpeed, Action start, Action end) {
+    const auto goblin = TakeOrMake(Static<Pools>().goblins, "Assets/GameRes/GameScene/model/goblin/goblin.prefab");
+    goblin->Setup(moveSpeed, std::move(start), std::move(end));
+    return goblin;
+}
+
+void CreateCash(Vector3 position, Vector3 to, float duration) {
+    TakeOrMake(Static<Pools>().cash, "Assets/GameRes/GameScene/model/goblin/cash.prefab")
+        ->Spawn(position, to, duration);
+}
+
+void RemoveGoblin(Goblin& goblin) { Static<Pools>().goblins.Park(goblin); }
+
+void RemoveCash(Cash& cash) { Static<Pools>().cash.Park(cash); }
 
 }  // namespace game::SceneVariants

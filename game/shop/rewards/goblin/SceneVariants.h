@@ -2,9 +2,13 @@
 #pragma once
 
 #include "game/Namespace.h"
+#include "platform/core/Delegate.h"
+#include "platform/core/Math.h"
 
 namespace game {
 
+class Cash;
+class Goblin;
 class Passerby;
 struct PasserbyLauncher;
 
@@ -14,6 +18,12 @@ namespace SceneVariants {
 void CreatePasserby(const PasserbyLauncher& launcher);
 // Once for each trip.
 void RemovePasserby(Passerby& passerby);
+
+// These pass their arguments on to Goblin::Setup and Cash::Spawn.
+Ref<Goblin> CreateGoblin(float moveSpeed, Action start, Action end);
+void CreateCash(Vector3 position, Vector3 to, float duration);
+void RemoveGoblin(Goblin& goblin);
+void RemoveCash(Cash& cash);
 
 }  // namespace SceneVariants
 }  // namespace game

@@ -277,7 +277,10 @@ TEST_F(StrategiesTest, DogsTrainOnceTheGroupIsFullAndTheSkillEndsOnlyARunningTra
 }
 
 TEST_F(StrategiesTest, APetIsBoardedAndCollectedAndItsCageCleaned) {
-    Open({{BoardingDesk, 1}, {1101, 1}, {Kennel, 1}});
+    // By chance, those who wait at the start may bring another pet or take the only one.
+    do {
+        Open({{BoardingDesk, 1}, {1101, 1}, {Kennel, 1}});
+    } while (!Strategy(Kennel).GetBackerSpot(false) || !Strategy(Kennel).GetBackerSpot(true));
     StrategyBase& kennel = Strategy(Kennel);
     const auto awaitDesk = [&] { Await("the desk", [] { return Strategy(BoardingDesk).CanServe(false, false); }); };
 

@@ -1,0 +1,93 @@
+#include "game/shop/rewards/roulette/GameRoulette.h"
+
+#include "framework/camera/CameraManager.h"
+#include "game/shell/player/PlayerModel.h"
+#include "game/shop/rewards/roulette/RouletteDataTable.h"
+#include "game/shop/rewards/roulette/RouletteView.h"
+#include "game/world/SimWorldConst.h"
+#include "tests/support/RewardTest.h"
+
+namespace game {
+namespace {
+
+class GameRouletteTest : public RewardTest {
+protected:
+    void OpenWheel() {
+        playtest::SetStars(22);
+        playtest::Give(ItemType::Gem, 1000);
+        game.Record<PlayerModel>().CashCapacity = 1'000'000;
+        game.Tap("roulette_btn");
+        game.ExpectView("RouletteView");
+    }
+    // What the player has of each reward type.
+    std::map<int, std::int64_t> Holdings() {
+        std::map<int, std::int64_t> holdings;
+        for (const int item : {1, 2, 3}) holdings[item] = Wallet().GetItem(static_cast<ItemType>(item));
+        holdings[RouletteInfo::RareEmployee] = std::ssize(game.Record<EmployeeModel>().EmployeeModelInfos);
+        return holdings;
+    }
+    static bool WorldIsDrawn() { return Entry().Camera().GetCamera(SimWorldConst::WorldCamera)->farClipPlane > 1; }
+    static const RouletteInfo& SectorUnderTheArrow() {
+        SceneObject& view = Module<GameRoulette>()->GetUI<RouletteView>()->Node();
+        const SceneObject& arrow = *view.FindDescendant("arrow");
+        const Vector3 tip = arrow.TransformPoint({0, 200, 0});
+        const auto sectors = view.GetComponentsInChildren<RouletteSector>();
+        const auto nearest = std::ranges::min_element(sectors, {}, [&](const Ref<RouletteSector>& sector) {
+            return glm::distance(sector->prize->Position(), tip);
+        });
+        return RouletteDataTable::Sectors().at(static_cast<std::size_t>(nearest - sectors.begin()));
+    }
+};
+
+TEST_F(GameRouletteTest, AGemSpinChargesThePriceShownAndPaysWhatTheArrowPointsAt) {
+    const int price = 20 - 20 * OwnBonus(GalleryAddon::RouletteGemSub) / 100;
+    OpenWheel();
+    EXPECT_NO_THROW(game.Reach(fmt::format("GemDrawBtn/text:{}", price)));
+    for (int spin = 0; spin < 6; ++spin) {
+        auto expected = Holdings();
+        expected[static_cast<int>(ItemType::Gem)] -= price;
+        game.Tap("GemDrawBtn");
+        game.Wait(6.5);
+        EXPECT_EQ(Holdings(), expected);
+        game.Wait(1);
+        const RouletteInfo& sector = SectorUnderTheArrow();
+        expected[std::min(sector.rewardType, RouletteInfo::RareEmployee)] += sector.Amount(22);
+        EXPECT_EQ(Holdings(), expected);
+        if (!sector.Item()) game.Tap("HireBtn");
+    }
+}
+
+TEST_F(GameRouletteTest, OnlyAWatchedVideoSpinsAndStartsTheCooldown) {
+    const int cooldown = 144 * (100 - OwnBonus(GalleryAddon::RouletteCDSub));
+    OpenWheel();
+    Watch("AdDrawBtn", VideoAnswer::Skip);
+    EXPECT_EQ(game.Record<RouletteModel>().lastLotteryTime, 0);
+    Watch("AdDrawBtn");
+    EXPECT_NEAR(static_cast<double>(Module<GameRoulette>()->VideoEndTime() - TimeUtil::GetTimeStamp()), cooldown, 2);
+
+    game.Restart(cooldown - 60);
+    OpenWheel();
+    Watch("AdDrawBtn");
+    EXPECT_TRUE(WorldIsDrawn());
+    game.Away(60);
+    Watch("AdDrawBtn");
+    EXPECT_FALSE(WorldIsDrawn());
+}
+
+TEST_F(GameRouletteTest, ASpinThatIsCutShortStillPays) {
+    const std::function<void()> interruptions[] = {[&] { CloseAllDialogs(); }, [&] { game.Restart(); }};
+    for (const auto& interrupt : interruptions) {
+        OpenWheel();
+        game.Tap("GemDrawBtn");
+        game.Wait(2);
+        const auto before = Holdings();
+        interrupt();
+        if (game.RunUntil([&] { return game.HasView("ObtainEmployeeView"); }, 0.5)) game.Tap("HireBtn");
+        EXPECT_NE(Holdings(), before);
+        EXPECT_TRUE(WorldIsDrawn());
+        EXPECT_TRUE(game.RunUntil([] { return Entry().InputEventDispatcher().Notthing(); }));
+    }
+}
+
+}  // namespace
+}  // namespace game
