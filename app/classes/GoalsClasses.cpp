@@ -4,7 +4,9 @@
 #include "game/goals/gallery/GalleryDetailView.h"
 #include "game/goals/gallery/GalleryView.h"
 #include "game/goals/guide/GameGuide.h"
+#include "game/goals/seasons/ClaimRewardView.h"
 #include "game/goals/seasons/SeasonManager.h"
+#include "game/goals/seasons/SeasonView.h"
 #include "platform/core/Registry.h"
 #include "platform/scene/ComponentClasses.h"
 
@@ -14,6 +16,7 @@ void RegisterGoalsClasses() {
     using namespace game;
     ComponentClasses::Add<Gallery, GameGuide, SeasonManager>();
     ComponentClasses::Add<GalleryView, GalleryItemView, GalleryDetailView, GalleryCollectView>();
+    ComponentClasses::Add<SeasonView, SeasonBonusView, SeasonRewardTile, ClaimRewardView, SkillBonusView>();
     Registry<IDataModel>::Add<GalleryDataModel>();
     Registry<IDataModel>::Add<GuideData>();
     Registry<IDataModel>::Add<SeasonModel>();

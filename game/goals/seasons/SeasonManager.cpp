@@ -3,13 +3,33 @@
 #include "framework/tables/DataTableManager.h"
 #include "framework/timer/Timer.h"
 #include "game/goals/guide/GameGuide.h"
+#include "framework/ui/UIManager.h"
+#include "game/goals/seasons/ClaimRewardView.h"
+#include "game/goals/seasons/SeasonBonus.h"
+#include "game/goals/seasons/SeasonView.h"
+#include "game/shell/hud/MainMenuView.h"
 #include "game/shell/player/Player.h"
+#include "game/shell/track/GameTrack.h"
+#include "game/shop/GameShop.h"
+#include "game/staff/skills/SkillManager.h"
 #include "game/world/SimWorld.h"
 
 namespace game {
+namespace {
+
+const char* TrackSource(const ClaimRewardData& data) { return data.vip ? "season_pass" : "season_free"; }
+
+}  // namespace
 
 void SeasonManager::Init() {
     _seasonData.emplace(Table<SeasonDataTable>(SeasonDataTable::TableName), LoadRecord<SeasonModel>());
+
+    OnViewEvent<MainMenuView>(MainMenuView::Events::Season, &SeasonManager::TryShowSeasonView);
+    CloseOnViewEvent<SeasonView>();
+    OnViewEvent<SeasonView>(SeasonView::Events::Purchase,
+                            [] { return Module<GameShop>()->ShowPromotionView(GameShop::PromotionType::SeasonGift); });
+    OnViewEvent<SeasonBonusView>(SeasonBonusView::Events::Claim, &SeasonManager::OnClaim);
+    OnViewEvent<ClaimRewardView>(ClaimRewardView::Events::Continue, &SeasonManager::OnContinue);
 }
 
 Task<> SeasonManager::Load() {
@@ -46,6 +66,7 @@ void SeasonManager::RunSeason() {
 void SeasonManager::RefreshSeason(double remaining) {
     const auto seconds = static_cast<std::int64_t>(remaining);
     Module<Player>()->UpdateSeasonViewTime(seconds);
+    if (const auto view = GetUI<SeasonView>()) view->RefreshTimer(seconds);
 }
 
 void SeasonManager::FinishSeason() {
@@ -55,6 +76,7 @@ void SeasonManager::FinishSeason() {
     Module<SimWorld>()->ResetSeasonRoom(_seasonData->FinishSeason()).Detach();
     Module<Player>()->SetSeasonView(false, GetButtonImage());
     UpdateRoof();
+    CloseUI<SeasonView>().Detach();
 }
 
 void SeasonManager::AwaitCustomer() {
@@ -86,6 +108,14 @@ bool SeasonManager::IsSeasonStartGuideOver() const {
     return IsSeasonOpen() && Module<GameGuide>()->CompleteGuide(Season()->Info().StartGuide);
 }
 
+Task<> SeasonManager::TryShowSeasonView() {
+    if (IsSeasonStartGuideOver()) {
+        co_await ShowUI<SeasonView>("SeasonView", _seasonData->CurSeason());
+    } else {
+        TryStartSeasonGuide();
+    }
+}
+
 void SeasonManager::TryStartSeasonGuide() {
     if (IsSeasonOpen()) _toShowGuide.insert(Season()->Info().StartGuide);
 }
@@ -102,6 +132,48 @@ void SeasonManager::UpdateRoof() const { Module<SimWorld>()->UpdateSeasonRoof(!I
 
 void SeasonManager::ShowProgress() const {
     UpdateButton();
+    if (const auto view = GetUI<SeasonView>()) view->RefreshView();
+}
+
+bool SeasonManager::MarkClaimed(const ClaimRewardData& data) {
+    if (!IsSeasonOpen() || (data.vip && !HasPass()) || !Season()->Claim(data.index, data.vip)) return false;
+    _seasonData->SaveModel();
+    ShowProgress();
+    return true;
+}
+
+bool SeasonManager::ClaimBonus(ClaimRewardData& data) {
+    const auto [type, number, skillId] = data.bonus;
+    if (type != SeasonBonusType::Skill || !MarkClaimed(data)) return false;
+    const Ref<SkillManager> skills = Module<SkillManager>();
+    data.oldSkill = skills->GetSkillInfo(skillId);
+    skills->AddSkillDebris(skillId, number);
+    data.newSkill = skills->GetSkillInfo(skillId);
+    Module<GameTrack>()->SkillTrack({.resSrouce = TrackSource(data), .skillId = skillId, .quantity = number});
+    return true;
+}
+
+bool SeasonManager::DoClaimBonus(const ClaimRewardData& data) {
+    const auto [type, number, param] = data.bonus;
+    if (type == SeasonBonusType::Skill || !MarkClaimed(data)) return false;
+    if (type == SeasonBonusType::Story) {
+        _toShowGuide.insert(param);
+    } else {
+        const auto item = static_cast<ItemType>(type);
+        Module<Player>()->EarnItem(item, number, RewardAnimationData::Create(Entry().UI().ScreenPosition()));
+        Module<GameTrack>()->ResourceTrack({.resType = item, .resSrouce = TrackSource(data), .quantity = number});
+    }
+    return true;
+}
+
+Task<> SeasonManager::OnClaim(std::shared_ptr<ClaimRewardData> data) {
+    if (data->bonus.type == SeasonBonusType::Skill && !ClaimBonus(*data)) co_return;
+    co_await ShowUI<ClaimRewardView>("ClaimRewardView", data);
+}
+
+Task<> SeasonManager::OnContinue(std::shared_ptr<ClaimRewardData> data) {
+    DoClaimBonus(*data);
+    co_await CloseUI<ClaimRewardView>();
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "framework/audio/AudioManager.h"
+#include "game/goals/gallery/GalleryDataModel.h"
 #include "game/shell/hud/MainMenuView.h"
 #include "game/shell/player/Player.h"
 #include "game/shell/player/PlayerModel.h"
@@ -60,6 +61,22 @@ TEST_F(FeverTest, HoweverOftenItIsPressedOneFeverRunsAndPays) {
     game.ExpectText("+1,440");  // eight payouts of 90 for each star
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_EQ(Entry().Audio().CurrentBgm(), Assets::Load<AudioClip>(WorldScene::Music));
+}
+
+TEST_F(FeverTest, CollectedPetsMakeItLongerFasterAndRicher) {
+    game.EditSave<GalleryDataModel>([](GalleryDataModel& gallery) {
+        gallery.galleryModelInfo = {{.id = 62, .level = 4}, {.id = 64, .level = 4}, {.id = 63}};  // 50, 25 and 10 percent
+    });
+    game.Restart();
+    TapAThumb();
+    playtest::SetStars(1);
+    Press(VideoAnswer::Reward);
+    game.ExpectText("5.0x");
+    game.ExpectText("+99");
+    game.Wait(40);
+    EXPECT_TRUE(Module<Player>()->InFever());
+    game.Wait(3);
+    EXPECT_FALSE(Module<Player>()->InFever());
 }
 
 TEST_F(FeverTest, ItRunsOutWhileThePlayerIsAway) {
