@@ -1,4 +1,8 @@
 #include "app/Classes.h"
+#include "game/goals/guide/GuideView.h"
+#include "game/goals/missions/GameMission.h"
+#include "game/goals/missions/MissionItemView.h"
+#include "game/goals/missions/MissionView.h"
 #include "game/goals/gallery/Gallery.h"
 #include "game/goals/gallery/GalleryCollectView.h"
 #include "game/goals/gallery/GalleryDetailView.h"
@@ -14,11 +18,13 @@ namespace app {
 
 void RegisterGoalsClasses() {
     using namespace game;
+    ComponentClasses::Add<GameMission, MissionItemView, MissionView, GuideView>();
     ComponentClasses::Add<Gallery, GameGuide, SeasonManager>();
     ComponentClasses::Add<GalleryView, GalleryItemView, GalleryDetailView, GalleryCollectView>();
     ComponentClasses::Add<SeasonView, SeasonBonusView, SeasonRewardTile, ClaimRewardView, SkillBonusView>();
     Registry<IDataModel>::Add<GalleryDataModel>();
     Registry<IDataModel>::Add<GuideData>();
+    Registry<IDataModel>::Add<MissionModel>();
     Registry<IDataModel>::Add<SeasonModel>();
 }
 

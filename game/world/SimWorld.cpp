@@ -1,4 +1,5 @@
 // The world's life, and its side of every change to a room. Customers are in SimWorldCustomers.cpp.
+#include "game/goals/guide/GameGuide.h"
 #include "game/world/SimWorld.h"
 
 #include "framework/events/EventCenter.h"
@@ -95,7 +96,8 @@ void SimWorld::Update() {
     for (auto& [sector, spawner] : _npcSpawners) SpawnTick(sector, spawner, delta);
     AppointTick(delta);
 
-    _salaryTimer -= delta;
+    // However long the player takes over a guide, the cash that it asks for must still be there.
+    if (!GameGuide::Guide()) _salaryTimer -= delta;
     if (_salaryTimer <= 0) {
         _salaryTimer = SalaryInterval;
         ChargeSalary();

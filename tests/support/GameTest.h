@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/goals/guide/GuideData.h"
+#include "tools/playtest/Guides.h"
 #include "platform/storage/Preferences.h"
 #include "tools/playtest/Grants.h"
 #include "tools/playtest/Playtest.h"
@@ -20,6 +22,7 @@ protected:
     void SetUp() override {
         if (!firstRun) game.BeforeLaunch([] { platform::Preferences::Instance().SetInt("User_Privacy", 1); });
         if (!giftPacks) playtest::SkipGiftPacks(game);
+        if (!tutorial) game.EditSave<game::GuideData>(playtest::SkipGuides);
         game.Start();
     }
     void TearDown() override { game.Finish(); }
@@ -29,4 +32,6 @@ protected:
     bool firstRun = false;
     // True lets the gift packs pop up, as they do at a start with five stars.
     bool giftPacks = false;
+    // True lets the guides run, which otherwise are all done. Either way missions and reservations start locked.
+    bool tutorial = false;
 };

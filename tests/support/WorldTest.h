@@ -1,7 +1,6 @@
-// A fixture for the running game with the tutorial behind it, and short ways to put the world into a state.
+// A fixture for the running game, with short ways to put the world into a state.
 #pragma once
 
-#include "game/goals/guide/GuideData.h"
 #include "game/goals/seasons/SeasonModel.h"
 #include "game/shell/player/Player.h"
 #include "game/staff/employees/EmployeeManager.h"
@@ -12,12 +11,6 @@
 
 class WorldTest : public GameTest {
 protected:
-    WorldTest() {
-        game.EditSave<game::GuideData>([](game::GuideData& guides) {
-            for (int id = 1; id < 1000; ++id) guides.AddUnitData(id);
-        });
-    }
-
     static game::SimWorld& World() { return *game::Module<game::SimWorld>(); }
     static game::SimWorldData& Data() { return World().Data(); }
     static game::Player& Wallet() { return *game::Module<game::Player>(); }

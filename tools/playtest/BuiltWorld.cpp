@@ -1,5 +1,6 @@
 #include "tools/playtest/BuiltWorld.h"
 
+#include "tools/playtest/Guides.h"
 #include "framework/tables/DataTableManager.h"
 #include "game/goals/guide/GuideData.h"
 #include "game/goals/seasons/SeasonDataTable.h"
@@ -15,7 +16,6 @@ namespace {
 
 using namespace game;
 
-constexpr int GuideIdLimit = 1000;
 constexpr int Wage = 20;
 
 RoomModelInfo Built(const RoomInfo& room, int level) {
@@ -56,11 +56,7 @@ void BuiltWorld::Enter(Playtest& game) const {
         model.EmployeeModelInfos = employees;
         model.Serial = static_cast<std::uint32_t>(employees.size());
     });
-    game.EditSave<GuideData>([](GuideData& guides) {
-        for (int id = 1; id < GuideIdLimit; ++id) {
-            if (!guides.HasUnitData(id)) guides.AddUnitData(id);
-        }
-    });
+    game.EditSave<GuideData>(SkipGuides);
     if (running) {
         game.EditSave<SeasonModel>(
             [id = season, end = TimeUtil::GetTimeStamp() + TimeUtil::OneDaySecond](SeasonModel& model) {

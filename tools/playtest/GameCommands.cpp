@@ -1,5 +1,9 @@
 #include <ostream>
 
+#include "game/goals/guide/GuideData.h"
+#include "game/goals/missions/GameMission.h"
+#include "game/service/reservation/ReservationManager.h"
+#include "tools/playtest/Guides.h"
 #include "framework/camera/CameraController.h"
 #include "framework/camera/CameraManager.h"
 #include "framework/ui/UIManager.h"
@@ -36,16 +40,48 @@ void PrintState(Playtest& game, Arguments&, std::ostream& output) {
                 .stars = player->Star(),
                 .served = world->ServedCount(),
                 .npcs = static_cast<int>(world->NpcMgr().LiveCount())};
+    if (const IMissionUnit* mission = Module<GameMission>()->MissionUnit()) state.mission = mission->MissionId();
     for (const auto& room : world->Data().GetRoomDatas()) state.rooms[room->ModelInfo().ID] = room->ModelInfo().Level;
     output << ToJson(state) << '\n';
 }
 
-void Enter(Playtest& game, Arguments& arguments, std::ostream&) {
+void EnterTutorial(Playtest& game, Arguments&, std::ostream&) {
+    if (game.HasView("PrivacyConfirmView")) game.Tap("agree_btn");
+    game.Expect("the loading screen to go", [] { return !WorldScene::GetLoadingView(); });
+}
+
+void SkipAllGuides(Playtest& game, Arguments&, std::ostream&) {
+    SkipGuides(game.Record<GuideData>());
+    SaveRecord(LoadRecord<GuideData>());
+}
+
+void Enter(Playtest& game, Arguments& arguments, std::ostream& output) {
     game.options.prompts = !arguments.IsEmpty();
     if (game.options.prompts && arguments.Next<std::string>() != "prompts") throw Error("Expected \"prompts\"");
     if (!game.options.prompts) SettlePromptsNow(game);
-    if (game.HasView("PrivacyConfirmView")) game.Tap("agree_btn");
-    game.Expect("the loading screen to go", [] { return !WorldScene::GetLoadingView(); });
+    SkipAllGuides(game, arguments, output);
+    EnterTutorial(game, arguments, output);
+}
+
+void Follow(Playtest& game, Arguments& arguments, std::ostream&) {
+    if (!arguments.IsEmpty()) return FollowGuidesUntil(game, arguments.Next<int>());
+    game.ExpectView("GuideView");
+    FollowGuide(game);
+}
+
+void FollowOneStep(Playtest& game, Arguments&, std::ostream&) {
+    AwaitGuide(game);
+    TapAsGuided(game);
+}
+
+void UnlockMissions(Playtest& game, Arguments&, std::ostream&) {
+    game.RequireRunning();
+    Module<GameMission>()->Active();
+}
+
+void UnlockReservations(Playtest& game, Arguments&, std::ostream&) {
+    game.RequireRunning();
+    Module<ReservationManager>()->UnLock();
 }
 
 void GiveItem(Playtest& game, Arguments& arguments, std::ostream&) {
@@ -94,8 +130,14 @@ void LookAtRoom(Playtest& game, Arguments& arguments, std::ostream&) {
 
 constexpr Command Commands[] = {
     {"state", "", "one JSON line: the wallet, the stars, the world and the mission", PrintState},
-    {"enter", "[prompts]", "gets past privacy and loading; without \"prompts\", no offline pay, daily gift or rating",
-     Enter},
+    {"enter", "[prompts]", "gets past privacy, loading and guides; offline pay, daily gift and rating only with prompts", Enter},
+    {"enter-tutorial", "", "gets past privacy and loading, into the game as a new player has it", EnterTutorial},
+    {"skip-guides", "", "marks every guide as done; what they unlock stays locked", SkipAllGuides},
+    {"follow-guide", "[ID]", "taps only where the guide points, until it ends, or until that guide is done", Follow},
+    {"guide-step", "", "the same for one tap", FollowOneStep},
+    {"expect guide", "", "waits until a guide asks for a tap", [](Playtest& game, Arguments&, std::ostream&) { AwaitGuide(game); }},
+    {"unlock missions", "", "as the tutorial would", UnlockMissions},
+    {"unlock reservations", "", "as the tutorial would", UnlockReservations},
     {"expect language", "NAME", "waits for the texts to be in that language, as in French", ExpectLanguage},
     {"give", "ITEM N", "adds Cash (and the room for it), Gem or Token to the wallet", GiveItem},
     {"earn", "ITEM N", "earns it as a reward that flies to the resource bar", FlyIn},

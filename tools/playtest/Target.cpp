@@ -69,8 +69,9 @@ Ref<SceneObject> Receiver(const std::vector<PointerHit>& hits) {
     const Ref<SceneObject> front = hits.front().node;
     const Ref<SceneObject> handler = EventSystem::FindPointerHandler(front);
     const auto* mask = handler ? handler->FindComponent<game::CustomInputManager>() : nullptr;
-    const bool passes = mask && std::ranges::find(hits, mask->Target(), &PointerHit::node) != hits.end();
-    return passes ? mask->Target() : front;
+    const Ref<SceneObject> target = mask ? mask->Target() : nullptr;
+    const auto isOnTarget = [&](const PointerHit& hit) { return hit.node->IsChildOf(*target); };
+    return target && std::ranges::any_of(hits, isOnTarget) ? target : front;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/goals/missions/MissionItemView.h"
 #include "game/shell/dialogs/PlayerDialogs.h"
 
 #include "framework/audio/AudioManager.h"
@@ -13,6 +14,7 @@
 #include "game/shell/dialogs/PrivacyConfirmView.h"
 #include "game/shell/dialogs/PrivacyView.h"
 #include "game/shell/dialogs/ProcessingWaitView.h"
+#include "game/shell/player/Player.h"
 #include "game/shell/dialogs/SelectLanguageView.h"
 #include "game/shell/dialogs/TipsDialog.h"
 #include "game/shell/hud/MainMenuView.h"
@@ -115,6 +117,7 @@ Task<> PlayerDialogs::OnSelectLanguage(Language language) {
     for (const auto& label : Entry().UI().CurrentCanvas()->GetComponentsInChildren<LanguageText>(Include::Inactive)) {
         label->Refresh();
     }
+    Module<Player>()->GetMissionItem()->RefreshItemView();
     return CloseUI<SelectLanguageView>();
 }
 

@@ -20,7 +20,8 @@ void AutoPopManager::PushAutoPopUI(std::shared_ptr<UIParameter> parameter, int p
 }
 
 void AutoPopManager::Update() {
-    if (_priorityList.empty() || Entry().UI().HasPopupWindow() || !Entry().InputEventDispatcher().Notthing()) return;
+    if (_priorityList.empty() || Entry().UI().HasPopupWindow()) return;
+    if (!Entry().InputEventDispatcher().Notthing() || Entry().InputEventDispatcher().IsGuiding()) return;
     if (_isHeld && _isHeld()) return;
     // Taken out first, so that an entry that fails does not come round again.
     const AutoPopInfo next = std::move(_priorityList.extract(_priorityList.begin()).mapped());

@@ -1,5 +1,5 @@
 // The queue of dialogs that open by themselves: one a frame, the most urgent first, and only while no popup is open and
-// no view event runs. Modules use it through AutoPopUI.
+// no view event or guide runs. Modules use it through AutoPopUI.
 #pragma once
 
 #include <map>

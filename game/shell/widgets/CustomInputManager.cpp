@@ -12,21 +12,25 @@ void CustomInputManager::OpenInteraction(Ref<SceneObject> target, InteractionTyp
 }
 
 void CustomInputManager::CloseInteraction() {
+    // A button that repeats while it is held would never hear of the release.
+    if (const auto press = std::exchange(_press, {})) OnPointerCancel(*press);
     _eventTarget = _responder = nullptr;
     _drag = false;
 }
 
 Ref<SceneObject> CustomInputManager::TargetAt(Vector2 screenPoint) const {
-    const auto isTarget = [this](const PointerHit& hit) { return hit.node == _eventTarget; };
+    const auto isTarget = [this](const PointerHit& hit) { return hit.node->IsChildOf(*_eventTarget); };
     return _eventTarget && std::ranges::any_of(EventSystem::RaycastAll(screenPoint), isTarget) ? _eventTarget : nullptr;
 }
 
 void CustomInputManager::OnPointerDown(const PointerEvent& event) {
+    _press = event;
     _responder = EventSystem::FindPointerHandler(TargetAt(event.position));
     EventSystem::Send(_responder, &IPointerHandler::OnPointerDown, event);
 }
 
 void CustomInputManager::OnPointerUp(const PointerEvent& event) {
+    _press.reset();
     EventSystem::Send(_responder, &IPointerHandler::OnPointerUp, event);
 }
 
@@ -35,6 +39,7 @@ void CustomInputManager::OnPointerClick(const PointerEvent& event) {
 }
 
 void CustomInputManager::OnPointerCancel(const PointerEvent& event) {
+    _press.reset();
     EventSystem::Send(_responder, &IPointerHandler::OnPointerCancel, event);
 }
 

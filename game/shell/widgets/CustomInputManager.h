@@ -11,7 +11,7 @@ enum class InteractionType { Click, Drag };
 
 class CustomInputManager : public Component, public IPointerHandler, public IDragHandler {
 public:
-    // The target may be a UI node or a collider in the world.
+    // The target may be a UI node or a thing in the world, and is hit through any of its descendants too.
     void OpenInteraction(Ref<SceneObject> target, InteractionType interactionType);
     void CloseInteraction();
     Ref<SceneObject> Target() const { return _eventTarget; }
@@ -29,6 +29,7 @@ private:
 
     Ref<SceneObject> _eventTarget;
     Ref<SceneObject> _responder;
+    std::optional<PointerEvent> _press;
     bool _drag = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/bridges/ads/AdsManager.h"
 #include "framework/timer/Timer.h"
+#include "game/goals/missions/MissionView.h"
 #include "game/shop/rewards/Rewards.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void GemReward::Init() {
     _model = LoadRecord<GemRewardModel>();
     Entry().Ads().AddCompleteListener({this, &GemReward::CountVideo});
+    OnViewEvent<MissionView>(MissionView::Events::ClaimGemReward, &GemReward::ClaimReward);
 }
 
 Task<> GemReward::Load() {
