@@ -11,6 +11,8 @@
 #include "game/goals/seasons/ClaimRewardView.h"
 #include "game/goals/seasons/SeasonManager.h"
 #include "game/goals/seasons/SeasonView.h"
+#include "game/goals/story/Storyline.h"
+#include "game/goals/story/StorylineView.h"
 #include "platform/core/Registry.h"
 #include "platform/scene/ComponentClasses.h"
 
@@ -26,6 +28,10 @@ void RegisterGoalsClasses() {
     Registry<IDataModel>::Add<GuideData>();
     Registry<IDataModel>::Add<MissionModel>();
     Registry<IDataModel>::Add<SeasonModel>();
+
+    ComponentClasses::Add<Storyline, StorylineView, MessageView, MessageItem, FriendsView, FriendItemView>();
+    ComponentClasses::Add<GiftView, GiftItem, GiftGrid, ChatView, MessageDialog>();
+    Registry<IDataModel>::Add<StorylineModel>();
 }
 
 }  // namespace app

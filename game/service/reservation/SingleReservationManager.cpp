@@ -5,6 +5,7 @@
 #include "framework/timer/Timer.h"
 #include "framework/util/RandomUtil.h"
 #include "game/goals/gallery/Gallery.h"
+#include "game/goals/story/Storyline.h"
 #include "game/service/reservation/ReservationReward.h"
 #include "game/service/reservation/SingleReservationView.h"
 #include "game/shell/player/Player.h"
@@ -35,7 +36,8 @@ void SingleReservationManager::Awake() {
 
     _info = Table<SingleReservationDataTable>(SingleReservationDataTable::TableName).SingleReservationInfo;
     _reservationModel->ResetReservations(_info.MaxReservationNumber);
-    for (const auto& slot : _reservationModel->SingleReservationModelInfos) _reservations.push_back(CreateReservation(slot));
+    for (const auto& slot : _reservationModel->SingleReservationModelInfos)
+        _reservations.push_back(CreateReservation(slot));
     StartLimitTimer();
     OnUpdateReservationTimeUp();
     SyncTips();
@@ -52,14 +54,16 @@ bool SingleReservationManager::AddStoryReservation(int customer, int pet, int cu
     // Its slot is not in the record: after a restart the story asks again.
     const Appointment story = CreateReservation(std::make_shared<SingleReservationModelInfo>());
     _reservations.insert(_reservations.begin(), story);
-    story->UpdateReservation(sector, RandomCashBonus(), Module<SimWorld>()->CreateActorList(customer, pet, customerName));
+    story->UpdateReservation(sector, RandomCashBonus(),
+                             Module<SimWorld>()->CreateActorList(customer, pet, customerName));
     story->SetSpecialCallback(std::move(complete));
     ReloadView();
     return true;
 }
 
 void SingleReservationManager::OnAcceptReservation(int serial) {
-    if (const Appointment offer = Find(serial)) offer->AcceptReservation(RandomUtil::Range(_info.WaitTimeMin, _info.WaitTimeMax));
+    if (const Appointment offer = Find(serial))
+        offer->AcceptReservation(RandomUtil::Range(_info.WaitTimeMin, _info.WaitTimeMax));
 }
 
 void SingleReservationManager::OnGetReward(int serial) {
@@ -74,7 +78,8 @@ void SingleReservationManager::OnGetReward(int serial) {
     if (!appointment->GetReward()) return;
 
     PayReservationReward("appointment", ItemType::Cash, appointment->Info().CashBonus, cashFlight);
-    if (const int gems = appointment->ExtraBonusGem()) PayReservationReward("appointment", ItemType::Gem, gems, gemFlight);
+    if (const int gems = appointment->ExtraBonusGem())
+        PayReservationReward("appointment", ItemType::Gem, gems, gemFlight);
     _onClaimed();
 
     if (appointment->Special()) std::erase(_reservations, appointment);
@@ -168,6 +173,8 @@ void SingleReservationManager::SyncTips() const {
     Module<Player>()->SetReservationClaimNumber(count(Status::Complete));
 }
 
-void SingleReservationManager::UnlockStoryLine() { _reservationModel->OpenStory = true; }
+void SingleReservationManager::UnlockStoryLine() {
+    if (!std::exchange(_reservationModel->OpenStory, true)) Module<Storyline>()->Unlock();
+}
 
 }  // namespace game

@@ -1,0 +1,36 @@
+// The story window's list of chats, the latest first.
+#pragma once
+
+#include "framework/ui/widgets/ButtonObject.h"
+#include "game/goals/story/StoryPage.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+struct MessageItem : Component {
+    Ref<Image> Avatar;
+    Ref<Text> Name, Message, UnreadText;
+    Ref<SceneObject> Unread, NeedTalk, End;
+    Ref<ButtonObject> Button;
+    DESCRIBE(MessageItem, (), Avatar, Name, Message, UnreadText, Unread, NeedTalk, End, Button)
+
+    StoryProgress chat;
+};
+
+class MessageView : public StoryPage {
+public:
+    Delegate<void(StoryProgress)> ClickStory;
+
+    void RefreshView();
+
+private:
+    MessageItem& RowAt(int index);
+
+    Ref<SceneObject> _content;
+    Asset<Template> _row;
+    DESCRIBE(MessageView, (), _content, _row)
+};
+
+}  // namespace game
