@@ -2,6 +2,7 @@
 
 #include "framework/bridges/Notification.h"
 #include "framework/bridges/ads/AdsManager.h"
+#include "game/goals/guide/GameGuide.h"
 #include "game/shell/module/AutoPopManager.h"
 #include "game/shell/module/GameEvents.h"
 #include "game/shell/player/Player.h"
@@ -107,7 +108,7 @@ void GameOffline::Stamp() {
 void GameOffline::OnReturn() {
     const TimeStamp away = std::max<TimeStamp>(TimeUtil::GetTimeStamp() - _offlineData->LastGameTime, 0);
     _offer->Revenue = ToInt(Rate() * static_cast<float>(away) * StarSteps());
-    if (away < MinPopTime || Entry().InputEventDispatcher().IsGuiding()) {
+    if (away < MinPopTime || GameGuide::Guide()) {
         Settle(1);
         CloseUI<OffLineView>().Detach();
         return;
@@ -121,7 +122,7 @@ Task<> GameOffline::ShowOffer() {
     FireModuleEvent(CloseDialogEventArgs::Create());
     co_await Delay(300);
     if (_settled) co_return;
-    if (Entry().InputEventDispatcher().IsGuiding()) co_return Settle(1);
+    if (GameGuide::Guide()) co_return Settle(1);
 
     // The cash is not to be lost with a view that fails to open.
     if (!co_await ShowUI<OffLineView>("OfflineView", _offer)) co_return Settle(1);

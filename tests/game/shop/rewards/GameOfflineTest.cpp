@@ -45,6 +45,15 @@ TEST_F(GameOfflineTest, AShortAbsenceIsPaidSilentlyAndOnce) {
     EXPECT_FALSE(game.HasView("OptionView"));
 }
 
+TEST_F(GameOfflineTest, DuringTheTutorialAnyAbsenceIsPaidSilently) {
+    SetWallet(0, 100'000);
+    Entry().InputEventDispatcher().SetGuideCheck([] { return true; });
+    Leave(Hour);
+    game.Wait(1);
+    EXPECT_EQ(Wallet().Cash(), 18'000);
+    EXPECT_FALSE(game.HasView("OfflineView"));
+}
+
 TEST_F(GameOfflineTest, TheOfferIsPaidOnceHoweverOftenItIsTapped) {
     SetWallet(0, 100'000);
     const int bonus = OwnBonus(GalleryAddon::OfflineRevenueAddRatio);

@@ -152,6 +152,34 @@ TEST_F(VideoOffersTest, TheBoostAddsUpToAnHourAndRunsOnWhileTheGameIsClosed) {
     EXPECT_FALSE(game.HasText("19m"));
 }
 
+TEST_F(VideoOffersTest, TheBoostButtonAdvertisesVideosUntilAPermanentBoostIsBought) {
+    const Ref<SceneObject> badge =
+        Wallet().GetMainMenuTransform()->FindDescendant("adBoost_btn")->FindDescendant("video_node");
+    EXPECT_FALSE(badge->ActiveInHierarchy());
+    FastForward(190);
+    EXPECT_TRUE(badge->ActiveInHierarchy());
+
+    game.Tap("adBoost_btn");
+    game.Tap("ShopBtn");
+    Static<SdkScript>().store = {StoreAnswer::Buy};
+    game.Tap("buy_2");
+    game.Expect("the badge to go", [&] { return !badge->ActiveInHierarchy(); });
+    game.Restart();
+    game.ExpectText("Forever");
+}
+
+TEST_F(VideoOffersTest, TheDialogSellsAdFreePlayAndThenPaysWithoutAVideo) {
+    playtest::SetStars(10);
+    game.Away(67);
+    Static<SdkScript>().store = {StoreAnswer::Buy};
+    Open("instant_finish_btn", "InstantFinishView");
+    game.Tap("buy_1");
+    game.Expect("ad-free play", [] { return Entry().Ads().FreeAds(); });
+    EXPECT_FALSE(Offered("buy_1"));
+    Watch("video_btn", VideoAnswer::Skip);
+    EXPECT_TRUE(World().HasBuff(BuffType::InstantServe));
+}
+
 TEST_F(VideoOffersTest, EveryVideoCountsTowardsTheDaysGemTiers) {
     const auto claimAfter = [&](int videos) {
         for (int video = 0; video < videos; ++video) {
