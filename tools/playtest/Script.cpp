@@ -9,7 +9,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> commands;
-    for (const auto group : {BasicCommands(), GameCommands()})
+    for (const auto group : {BasicCommands(), GameCommands(), AutoCommands()})
         commands.insert(commands.end(), group.begin(), group.end());
     return commands;
 }

@@ -46,6 +46,8 @@ struct Command {
 std::span<const Command> BasicCommands();
 // Those that know what this game is about.
 std::span<const Command> GameCommands();
+// Those of the automatic player.
+std::span<const Command> AutoCommands();
 
 // Starts the game, runs every line and quits it. An Error names the script and the line.
 void RunScript(Playtest& game, std::istream& script, const std::string& scriptName, std::ostream& output);
