@@ -10,6 +10,7 @@
 #include "game/goals/guide/GuideVocabulary.h"
 #include "game/shell/player/Player.h"
 #include "game/shell/track/GameTrack.h"
+#include "game/world/SimWorld.h"
 #include "game/world/SimWorldConst.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
@@ -28,11 +29,13 @@ bool IsNeedless(const GuideModel& guide) {
     return !guide.condition.empty() && GuideTest::Condition(guide.condition).Holds(guide.conditionParam);
 }
 
+// Aiming a skill counts, though its view is no popup: it hides the main menu and takes the taps on rooms.
+bool HasWindow() { return Entry().UI().HasPopupWindow() || Module<SimWorld>()->Data().PrepareSkill(); }
+
 // The guide's view opens through the dispatcher, which would refuse while it is busy.
 bool IsDue(const GuideModel& guide) {
     const GuideTest& trigger = GuideTest::Trigger(guide.trigger);
-    return Dispatcher().Notthing() && (trigger.overWindows || !Entry().UI().HasPopupWindow()) &&
-           trigger.Holds(guide.triggerParam);
+    return Dispatcher().Notthing() && (trigger.overWindows || !HasWindow()) && trigger.Holds(guide.triggerParam);
 }
 
 bool CanBeTapped(const Ref<SceneObject>& target) {

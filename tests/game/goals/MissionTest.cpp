@@ -2,9 +2,7 @@
 #include "framework/tables/DataTableManager.h"
 #include "game/goals/missions/GameMission.h"
 #include "game/shell/module/GameEvents.h"
-#include "game/shop/gembank/GemBank.h"
-#include "game/staff/technology/TechnologyTree.h"
-#include "platform/scene/Camera.h"
+#include "game/service/reservation/ReservationManager.h"
 #include "platform/scene/Screen.h"
 #include "tests/support/WorldTest.h"
 #include "tools/playtest/BuiltWorld.h"
@@ -126,6 +124,18 @@ TEST_F(MissionTest, BuildingAndResearchAreMeasuredWhenTheyEnd) {
     game.Tap("upgrade_btn");
     EXPECT_FALSE(Running()->Complete());
     EXPECT_TRUE(game.RunUntil([] { return Running()->Complete(); }, 30));
+}
+
+TEST_F(MissionTest, AnAppointmentCountsWhenItIsClaimedThoughReservationsOpenedLater) {
+    playtest::BuiltWorld{.level = 1}.Enter(game);
+    GoToFirst(MissionType::CompleteAppointment);
+    Module<ReservationManager>()->UnLock();
+    game.Tap("mission_btn");
+    game.Tap("accept_btn");
+    for (int wait = 0; wait < 80 && !game.CanTap("claim_btn"); ++wait) game.Wait(5);
+    EXPECT_FALSE(Running()->Complete());
+    game.Tap("claim_btn");
+    game.ExpectText("Mission complete!");
 }
 
 TEST_F(MissionTest, AVideoCountsForItsMissionAndForTheDaysGems) {

@@ -99,7 +99,9 @@ TEST_F(TutorialTest, IntroducesWhatEachRoomBrings) {
                  {9, {{301, 2}}, "TechnologyTreeView"},
                  {10, {{101, 1}}, "MainMenu"},
                  {11, {{401, 1}}, "SingleReservationView"},
-                 {14, {{701, 2}}, "GalleryView"}};
+                 {14, {{701, 2}}, "GalleryView"},
+{20, {{101, 2}}, "BoostProfitsView"},
+{21, {{201, 1}, {301, 5}, {302, 5}}, "RouletteView"}};
     for (const auto& [guideId, levels, leavesOpen] : cases) {
         SCOPED_TRACE(guideId);
         Await(guideId, levels);
@@ -123,6 +125,20 @@ TEST_F(TutorialTest, IntroducesTheGemBankAndSkills) {
     Await(15, {});
     Module<SkillManager>()->AddSkillDebris(1, 10);
     Follow(15);
+}
+
+TEST_F(TutorialTest, NoGuideBeginsWhileASkillIsAimed) {
+    Await(1, {{70101, 1}});
+    Wallet().ConsumeItem(ItemType::Cash, 1);
+    Module<SkillManager>()->AddSkillDebris(1, 10);
+    game.Frames(1);
+    Await(8, {});
+    game.Tap("skill_btn");
+    Wallet().EarnItem(ItemType::Cash, Wallet().CashCapacity());
+    game.Wait(2);
+    EXPECT_FALSE(GameGuide::Guide());
+    game.Tap("SkillSelectView/close_btn");
+    Follow(8);
 }
 
 }  // namespace
