@@ -1,9 +1,11 @@
 // What drawing, hiring and training employees take for granted.
+#include "framework/ui/widgets/CloseImage.h"
 #include "game/staff/employees/AddonIncubator.h"
 #include "game/staff/employees/RecruitingOffice.h"
 #include "game/staff/technology/TechnologyDataTable.h"
 #include "game/world/SimWorldConst.h"
 #include "platform/assets/Sprite.h"
+#include "platform/scene/Template.h"
 #include "tools/content/ContentCheck.h"
 
 namespace game {
@@ -112,6 +114,15 @@ CONTENT_RULE(EmployeeAddons) {
     require(QualityType::Common, AddonIncubator::MaxAddons - 1 + mostOffers, 3);
     require(QualityType::Rare, AddonIncubator::MaxAddonsOfQuality, 1);
     require(QualityType::Epic, AddonIncubator::MaxAddonsOfQuality, 1);
+}
+
+// The dialog has no button of its own: a tap anywhere must close it.
+CONTENT_RULE(AddonDetailCloses) {
+    Assets::Load<Template>("Views/EmployeeAddonDetailView")->Inspect([&](SceneObject& view) {
+        check.At("EmployeeAddonDetailView")
+            .Require(static_cast<bool>(view.GetComponentInChildren<CloseImage>(Include::Inactive)),
+                     "has no CloseImage");
+    });
 }
 
 }  // namespace game

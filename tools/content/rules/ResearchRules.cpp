@@ -71,6 +71,8 @@ CONTENT_RULE(TechnologiesThatCodeNames) {
                          world.SalonStatsPreTech, world.ClinicStatsPreTech, world.MarketStatsPreTech,
                          world.PharmacyStatsPreTech, world.BackerStatsPreTech, world.TrainingStatsPreTech})
         require(id, false);
+    // The branch roots and the early nodes that rooms, missions and later nodes wait for.
+    for (const int id : {100, 101, 108, 200, 300, 400, 500, 600, 700}) require(id, false);
 }
 
 CONTENT_RULE(TechnologyTreeLayout) {

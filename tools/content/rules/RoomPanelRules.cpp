@@ -29,7 +29,30 @@ const std::map<std::string, std::vector<std::string>> PanelButtons{
     {"SeasonUpgradeView", {"UpgradeBtn"}},
 };
 
+// A node that the panel hides, and one inside it that must go with it.
+struct Nesting {
+    std::string view, outer, inner;
+};
+const std::vector<Nesting> Nestings{
+    // No cube list while the department itself is being upgraded.
+    {"DeptUpgradeView", "cube_info_obj", "cube_content"},
+    // While add-ons are sold, the requirement of the next level is not shown.
+    {"OfficeUpgradeView", "upgrade_obj", "requirement"},
+    {"CubeUpgradeView", "upgrade_obj", "requirement"},
+};
+
 }  // namespace
+
+CONTENT_RULE(RoomPanelsKeepTheirNesting) {
+    for (const Nesting& nesting : Nestings) {
+        Assets::Load<Template>("Views/" + nesting.view)->Inspect([&](SceneObject& view) {
+            const Ref<SceneObject> outer = view.FindDescendant(nesting.outer);
+            check.At(nesting.view)
+                .Require(outer && outer->FindDescendant(nesting.inner), "{} must lie inside {}", nesting.inner,
+                         nesting.outer);
+        });
+    }
+}
 
 CONTENT_RULE(RoomPanelsStackUp) {
     const auto views = FromJson<UITableConfig>(Assets::LoadResource<TextAsset>("UITable")->text).Infos;
