@@ -30,7 +30,9 @@ public:
     // These run at every claim of an appointment, and may be added while the feature is locked.
     void AddAppointmentCompleteCallback(Action callback) { _appointmentComplete.Add(std::move(callback)); }
     // It takes effect once the callbacks of the running or the next claim have run.
-    void RemoveAppointmentCompleteCallback(Action callback) { _appointmentCompleteClear.push_back(std::move(callback)); }
+    void RemoveAppointmentCompleteCallback(Action callback) {
+        _appointmentCompleteClear.push_back(std::move(callback));
+    }
 
     // Fades the notice of team events in or out.
     void PlayShowAnimation(bool show);

@@ -56,8 +56,8 @@ struct ReservationModel : DataModel<ReservationModel> {
     // The video refreshes left on the day that began at RefreshTimeStamp.
     int RefreshLimit = 0;
     TimeStamp RefreshTimeStamp = 0;
-    DESCRIBE(ReservationModel, (), SingleReservationModelInfos, NextRefreshTime, CompleteReservation, FuncLock, OpenStory,
-             RefreshLimit, RefreshTimeStamp)
+    DESCRIBE(ReservationModel, (), SingleReservationModelInfos, NextRefreshTime, CompleteReservation, FuncLock,
+             OpenStory, RefreshLimit, RefreshTimeStamp)
 };
 
 }  // namespace game

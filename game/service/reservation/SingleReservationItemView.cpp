@@ -34,8 +34,8 @@ void SingleReservationItemView::RefreshItem() {
     _sp->SetActive(_viewData->Special());
     _guestName->SetText(GetText(slot.Name));
     _avatar->sprite = _assetBlock->LoadAsset<Sprite>(slot.CustomerAvatar);
-    _sectorType->sprite =
-        _assetBlock->LoadAsset<Sprite>(fmt::format("Assets/GameRes/UI/Atlas/Appointment/icon_task_type_0{}.png", sector));
+    _sectorType->sprite = _assetBlock->LoadAsset<Sprite>(
+        fmt::format("Assets/GameRes/UI/Atlas/Appointment/icon_task_type_0{}.png", sector));
     _roomType->sprite = _assetBlock->LoadAsset<Sprite>(
         fmt::format("Assets/GameRes/UI/Atlas/Common/Public/icon_room_title_0{}.png", sector));
     _roomName->SetText(GetText(sector));
@@ -89,8 +89,8 @@ void SingleReservationItemView::Unfold(float height, bool selected) {
     Scale(selected ? 1 : SmallScale);
     const Ref<RectTransform> frame = _itemRect;
     _foldAction.Kill();
-    _foldAction = Tween(this, AnimateTo([frame] { return frame->Height(); }, [frame](float value) { frame->SetHeight(value); },
-                                height, AnimationSeconds));
+    _foldAction = Tween(this, AnimateTo([frame] { return frame->Height(); },
+                                        [frame](float value) { frame->SetHeight(value); }, height, AnimationSeconds));
     _foldAction.CallAt(AnimationSeconds / 2, [this, selected] { _expandNode->SetActive(selected); });
 }
 

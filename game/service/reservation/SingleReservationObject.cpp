@@ -43,7 +43,8 @@ int SingleReservationObject::RemainingTime() const {
 }
 
 int SingleReservationObject::ExtraBonusGem() const {
-    return Ratings.at(_modelInfo->ExtraBonusLevel).gems + Module<Gallery>()->GetAddonValue(GalleryAddon::ReservationGemAdd);
+    return Ratings.at(_modelInfo->ExtraBonusLevel).gems +
+           Module<Gallery>()->GetAddonValue(GalleryAddon::ReservationGemAdd);
 }
 
 int SingleReservationObject::GetThumbNumber() const { return Ratings.at(_modelInfo->ExtraBonusLevel).thumbs; }
@@ -101,7 +102,8 @@ void SingleReservationObject::OnCompleteShow(Npc& guest) {
 void SingleReservationObject::RandomExtraBonus() {
     const int ratings = static_cast<int>(Ratings.size());
     const int level = RandomUtil::Range(0, ratings);
-    const int first = FirstRemarkText + ((static_cast<int>(_modelInfo->Sector) - 1) * ratings + level) * RemarksPerRating;
+    const int first =
+        FirstRemarkText + ((static_cast<int>(_modelInfo->Sector) - 1) * ratings + level) * RemarksPerRating;
     _modelInfo->ExtraBonusLevel = level;
     _modelInfo->ExtraBonusDesc = RandomUtil::Range(first, first + RemarksPerRating);
     _listeners.dataSave();

@@ -61,8 +61,9 @@ void TeamReservationManager::OnCdTimeUp() {
     _event = std::make_shared<TeamEvent>(
         TeamEvent{.Info = *row, .RemainingTime = row->LimitTime, .CloseRemainingTime = WaitAcceptTime});
     ShowNotice().Detach();
-    _waitAcceptTimerHandle = Entry().Timer().OpenCountdownOneSecond(
-        WaitAcceptTime, {this, &TeamReservationManager::EndEvent}, false, {this, &TeamReservationManager::OnRefreshCloseTime});
+    _waitAcceptTimerHandle =
+        Entry().Timer().OpenCountdownOneSecond(WaitAcceptTime, {this, &TeamReservationManager::EndEvent}, false,
+                                               {this, &TeamReservationManager::OnRefreshCloseTime});
 }
 
 const TeamReservationInfo* TeamReservationManager::RandomReservation() const {
@@ -99,12 +100,14 @@ void TeamReservationManager::OnAcceptTeamReservation() {
     _event->Accepted = true;
 
     const TeamReservationInfo& row = _event->Info;
-    _doingTimerHandle = Entry().Timer().OpenCountdownOneSecond(
-        row.LimitTime, {this, &TeamReservationManager::OnServerTimeUp}, false, {this, &TeamReservationManager::OnRefreshServerTime});
+    _doingTimerHandle =
+        Entry().Timer().OpenCountdownOneSecond(row.LimitTime, {this, &TeamReservationManager::OnServerTimeUp}, false,
+                                               {this, &TeamReservationManager::OnRefreshServerTime});
     const int guests = row.FinalTarget();
-    const int interval = row.LimitTime > LastGuestLead ? (row.LimitTime - LastGuestLead) / guests : row.LimitTime;
-    Module<SimWorld>()->DispatchActorTeam(row.Sector, GetText(row.Name), guests, static_cast<float>(interval), ++_serial,
-                                          {this, &TeamReservationManager::OnCompleteOneCustomer});
+    int interval = row.LimitTime;
+    if (row.LimitTime > LastGuestLead) interval = guests > 0 ? (row.LimitTime - LastGuestLead) / guests : 0;
+    Module<SimWorld>()->DispatchActorTeam(row.Sector, GetText(row.Name), guests, static_cast<float>(interval),
+                                          ++_serial, {this, &TeamReservationManager::OnCompleteOneCustomer});
 
     if (const auto view = GetUI<View>()) view->RefreshView();
     if (const auto notice = GetUI<Notice>()) notice->RefreshView(0);

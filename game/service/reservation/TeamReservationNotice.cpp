@@ -24,7 +24,9 @@ void TeamReservationNotice::RefreshView(float time) {
     RefreshServerTime(event.Accepted ? event.RemainingTime : event.CloseRemainingTime);
 }
 
-void TeamReservationNotice::RefreshServerTime(int seconds) { _remaingTime->SetText(TimeUtil::CountDownTimeFormat(seconds, 2)); }
+void TeamReservationNotice::RefreshServerTime(int seconds) {
+    _remaingTime->SetText(TimeUtil::CountDownTimeFormat(seconds, 2));
+}
 
 void TeamReservationNotice::PlayShowAnimation(bool show) {
     constexpr float FadeSeconds = 0.3f;

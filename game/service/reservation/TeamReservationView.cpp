@@ -31,7 +31,8 @@ void TeamReservationView::OnShow() {
 }
 
 void TeamReservationView::OnClickEvent(std::string_view button) {
-    Route(button, {{"AccpetBtn", Events::ReservationAccepted}, {"ClaimBtn", Events::GetReward}, {"CloseBtn", Events::Close}});
+    Route(button,
+          {{"AccpetBtn", Events::ReservationAccepted}, {"ClaimBtn", Events::GetReward}, {"CloseBtn", Events::Close}});
 }
 
 void TeamReservationView::RefreshView() {

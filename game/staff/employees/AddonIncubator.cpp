@@ -12,8 +12,10 @@ bool Pay(ItemType item, int price, std::string source) {
     if (!Module<Player>()->ConsumeItem(item, price)) return false;
     // The wallet reports cash by itself.
     if (item != ItemType::Cash) {
-        Module<GameTrack>()->ResourceTrack(
-            {.trackType = ResourceTrackType::Consume, .resType = item, .resSrouce = std::move(source), .quantity = price});
+        Module<GameTrack>()->ResourceTrack({.trackType = ResourceTrackType::Consume,
+                                            .resType = item,
+                                            .resSrouce = std::move(source),
+                                            .quantity = price});
     }
     return true;
 }
@@ -27,7 +29,8 @@ void AddonIncubator::Update() {
 bool AddonIncubator::TrainingEmployee(std::uint32_t serial, int mode) {
     const auto employee = _data.roster->GetInfo(serial);
     const EmployeeTrainingInfo* row = _data.trainingModes.EmployeeTrainingInfos.Find(mode);
-    if (!employee || !row || std::ssize(employee->Addons) >= MaxAddons || _model.GetAddonIncubator(serial)) return false;
+    if (!employee || !row || std::ssize(employee->Addons) >= MaxAddons || _model.GetAddonIncubator(serial))
+        return false;
     if (!Pay(row->ConsumptionType, row->ConsumptionQuantity, "token_improve")) return false;
 
     _model.IncubatorInfos.push_back(

@@ -20,7 +20,8 @@ std::optional<EmployeeAddonModelInfo> EmployeeAddonDataTable::RandomAddon(int qu
                                                                           const SectorFilter& filter) const {
     std::vector<const EmployeeAddonInfo*> rows;
     for (const EmployeeAddonInfo& row : EmployeeAddonInfos) {
-        if (row.Quality != quality || std::ranges::count(taken, row.AddonID, &EmployeeAddonModelInfo::AddonID)) continue;
+        if (row.Quality != quality || std::ranges::count(taken, row.AddonID, &EmployeeAddonModelInfo::AddonID))
+            continue;
         if (row.Sector == SectorType::Null || !filter || filter(row.Sector)) rows.push_back(&row);
     }
     if (rows.empty()) return std::nullopt;

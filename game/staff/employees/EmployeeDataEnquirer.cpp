@@ -41,12 +41,14 @@ void EmployeeDataEnquirer::Reconcile() {
     for (const auto& candidate : office->FreeEmployeeModelInfos) check(candidate.EmployeeModelInfo);
 
     const auto isOrphan = [this](const AddonIncubatorInfo& training) {
-        return !roster->Contain(training.Target) || !trainingModes.EmployeeTrainingInfos.contains(training.TrainingMode);
+        return !roster->Contain(training.Target) ||
+               !trainingModes.EmployeeTrainingInfos.contains(training.TrainingMode);
     };
     if (std::erase_if(trainings->IncubatorInfos, isOrphan)) Log::Warning("A training has no employee or no mode");
     // Offers that can no longer be shown are drawn again.
     for (AddonIncubatorInfo& training : trainings->IncubatorInfos) {
-        if (Describe(training.AddonModelInfos).size() != training.AddonModelInfos.size()) training.AddonModelInfos.clear();
+        if (Describe(training.AddonModelInfos).size() != training.AddonModelInfos.size())
+            training.AddonModelInfos.clear();
     }
 }
 
@@ -78,7 +80,8 @@ EmployeeRuntimeInfo EmployeeDataEnquirer::Describe(const EmployeeModelInfo& empl
     return info;
 }
 
-std::vector<EmployeeAddonRuntimeInfo> EmployeeDataEnquirer::Describe(std::span<const EmployeeAddonModelInfo> list) const {
+std::vector<EmployeeAddonRuntimeInfo> EmployeeDataEnquirer::Describe(
+    std::span<const EmployeeAddonModelInfo> list) const {
     std::vector<EmployeeAddonRuntimeInfo> described;
     for (const EmployeeAddonModelInfo& addon : list) {
         const EmployeeAddonInfo* row = addons.GetAddonInfo(addon.AddonID);

@@ -20,7 +20,9 @@ protected:
         Module<ReservationManager>()->UnLock();
     }
 
-    static SingleReservationObject& Slot(int index) { return *Module<ReservationManager>()->Singles()->Reservations().at(index); }
+    static SingleReservationObject& Slot(int index) {
+        return *Module<ReservationManager>()->Singles()->Reservations().at(index);
+    }
     static std::shared_ptr<const TeamEvent> Event() { return Module<ReservationManager>()->Teams()->Current(); }
     static std::int64_t Gems() { return Wallet().GetItem(ItemType::Gem); }
 

@@ -8,7 +8,8 @@ namespace game {
 
 void EmployeeDetailView::OnShow() {
     UIController::OnShow();
-    _card->PropertyCallback = {this, [this](const EmployeeAddonRuntimeInfo& addon) { Post(Events::ShowProperty, addon); }};
+    _card->PropertyCallback = {this,
+                               [this](const EmployeeAddonRuntimeInfo& addon) { Post(Events::ShowProperty, addon); }};
     RefreshView(GetUserData<EmployeeDetailViewData>());
 }
 

@@ -16,7 +16,8 @@ public:
         _unassignedContent->DestroyChildren();
         _assignedContent->DestroyChildren();
         for (const auto& [info, salary] : employees) {
-            const auto card = _staffItem->Instantiate<StaffItemView>(info.RoomId ? _assignedContent : _unassignedContent);
+            const auto card =
+                _staffItem->Instantiate<StaffItemView>(info.RoomId ? _assignedContent : _unassignedContent);
             card->Node().SetName(fmt::format("staff_{}", info.Serial));
             card->Click = EmployeeCallback;
             card->Show(info, salary);
