@@ -1,6 +1,7 @@
 #include "game/goals/seasons/SeasonManager.h"
 
 #include "framework/tables/DataTableManager.h"
+#include "game/goals/guide/GameGuide.h"
 #include "game/goals/seasons/SeasonBonus.h"
 #include "game/service/npc/NpcManager.h"
 #include "game/staff/skills/SkillManager.h"
@@ -22,7 +23,8 @@ protected:
     static bool Shows(std::string_view name) { return !playtest::Target::FindAll(name).empty(); }
     static bool RoofIsOn() { return Scene::Find("SeasonRoof")->ChildCount() > 0; }
     static int Out(PuppetType type) {
-        return static_cast<int>(std::ranges::count_if(World().NpcMgr().All(), [=](const auto& npc) { return npc->PuppetType == type; }));
+        return static_cast<int>(
+            std::ranges::count_if(World().NpcMgr().All(), [=](const auto& npc) { return npc->PuppetType == type; }));
     }
 
     static void ClimbTo(int level) {
@@ -34,7 +36,8 @@ protected:
     }
     // The time runs out while the game is being played.
     void RunOutIn(int seconds) {
-        game.EditSave<SeasonModel>([=](SeasonModel& model) { model.GetInfo(1)->EndTime = TimeUtil::GetTimeStamp() + seconds; });
+        game.EditSave<SeasonModel>(
+            [=](SeasonModel& model) { model.GetInfo(1)->EndTime = TimeUtil::GetTimeStamp() + seconds; });
         game.Restart();
     }
     void AwaitTheEnd() {
@@ -69,6 +72,24 @@ TEST_F(SeasonManagerTest, SeasonsStartInTurnAtMilestonesAndEachOnlyOnce) {
     Seasons().TryStartSeason(Wallet().Star());
     EXPECT_FALSE(Seasons().IsSeasonOpen());
     EXPECT_TRUE(Seasons().HasShowGuide(Info(2).BadGuide));
+}
+
+TEST_F(SeasonManagerTest, TheGuestIntroducesTheSeasonBeforeItsRoomOpens) {
+    const int introduction = Info(1).StartGuide;
+    game.EditSave<GuideData>([introduction](GuideData& guides) {
+        guides = {};
+        for (int id = 1; id < introduction + 100; ++id) {
+            if (id != introduction) guides.AddUnitData(id);
+        }
+    });
+    StartFirstSeason();
+    game.Tap(std::to_string(LionRoom));
+    game.ExpectText("Dr. Amara");
+    playtest::FollowGuide(game);
+    EXPECT_TRUE(Module<GameGuide>()->CompleteGuide(introduction));
+
+    game.Tap(std::to_string(LionRoom));
+    game.ExpectView("RoomBuildingView");
 }
 
 TEST_F(SeasonManagerTest, AFullTrackClosesTheRoomButItsRewardsWait) {
