@@ -38,7 +38,7 @@ CONTENT_RULE(ViewLayers) {
         for (const char* upper : {"GemLackView", "TipsDialog"}) requireAbove(upper, OrderOf(view), name);
     }
     for (const char* name : {"MainMenu", "ResourceBar", "FeverFrame", "FeverNotice", "ThumbUpView", "RewardView",
-                             "ToastView", "SkillNavigationBar", "SkillSelectView"}) {
+                             "ToastView", "SkillNavigationBar", "SkillSelectView", "GuideView"}) {
         check.At(views[name].Template).Require(!views[name].Modal, "must not be modal");
     }
 }
