@@ -45,7 +45,7 @@ void OffLineView::Refresh() {
     _gotoShopNode->SetActive(!offer.FullShopCapacity());
     _purchasedNode->SetActive(offer.FullShopCapacity());
 
-    _fullWarning->SetActive(cash + offer.Revenue >= capacity);
+    _fullWarning->SetActive(cash + offer.Revenue > capacity);
     _fitsNode->SetActive(overflow == 0);
     _overflowNode->SetActive(overflow > 0);
     SetText(_maxText, CapacityText, capacity);
