@@ -1,10 +1,12 @@
 #include "framework/bridges/ads/AdsManager.h"
-#include "game/shell/module/GameEvents.h"
 #include "game/shell/hud/ResourceBar.h"
+#include "game/shell/module/GameEvents.h"
 #include "game/shop/orders/ProductOrderManager.h"
 #include "game/shop/views/ShopView.h"
 #include "platform/core/File.h"
+#include "platform/core/Json.h"
 #include "platform/sdk/AnalyticsFile.h"
+#include "platform/sdk/Bridge.h"
 #include "platform/ui/Button.h"
 #include "tests/support/ShopTest.h"
 
@@ -112,6 +114,28 @@ TEST_F(GameShopTest, AKillAtAnyMomentOfAPurchaseGivesItsGemsExactlyOnce) {
         Restore("restore");
         EXPECT_EQ(Gems(), gems + 80 * ++bought) << "killed after " << frames;
     }
+}
+
+// Stores do not keep to an order of frames: this one confirms and verifies the purchase together.
+TEST_F(GameShopTest, APurchaseVerifiedInTheFrameOfItsPaymentHandsOverItsGoods) {
+    const std::int64_t gems = Gems();
+    const Task<> order = Shop().CreateProductOrder(SmallGems);
+    game.Reach("sdk_buy_btn");
+    const std::string entry = "QUICK-1|quilbet.gems_1";
+    const auto send = [](const std::string& message, const std::string& text) {
+        Bridge::SendMessage("BillingHandler", message, JsonWriter::Write([&](JsonWriter payload) {
+                                payload.Member("msg").Set(text);
+                                payload.Member("freeRestore").SetString("no");
+                            }));
+    };
+    send("_OnIapPurchaseSuccess", entry);
+    send("_OnVerifySuccess", entry + "|0");
+    game.Expect("the order to end", [&] { return order.IsDone(); });
+    EXPECT_EQ(Gems(), gems + 80);
+    EXPECT_EQ(TimesBought(SmallGems), 1);
+    game.Tap("sdk_cancel_btn");
+    game.Wait(1);
+    EXPECT_EQ(Gems(), gems + 80);
 }
 
 TEST_F(GameShopTest, GemsAndTheirEmployeeAreSavedTogether) {
