@@ -23,8 +23,9 @@ struct SeasonGuest {
 // The customers' routing knows each season's guest by its id, and brings a puppet of that kind along.
 constexpr SeasonGuest Guests[] = {{1, SimWorldConst::LeoId, PuppetType::Leo},
                                   {2, SimWorldConst::FishId, PuppetType::Fish}};
-// One season customer arrives at a time, so the track must be full within this share of the season.
-constexpr int TrackShare = 4;
+// Season guests arrive one a spawn interval. A player who is away most of the time must still be able to fill the
+// track, so its guests, met without a break, may take up at most a quarter of the season.
+constexpr int SeasonPerTrack = 4;
 
 }  // namespace
 
@@ -75,7 +76,7 @@ CONTENT_RULE(SeasonTracks) {
         const int experience = std::accumulate(season.BonusExp.begin(), season.BonusExp.end(), 0);
         const float customers = std::ceil(static_cast<float>(experience) / static_cast<float>(season.ServeExp));
         row.Require(season.ServeExp > 0 && season.SpawnInterval > 0 &&
-                        customers * season.SpawnInterval * TrackShare <= static_cast<float>(season.Duration),
+                        customers * season.SpawnInterval * SeasonPerTrack <= static_cast<float>(season.Duration),
                     "the track cannot be filled well within the season");
     }
 }
