@@ -124,6 +124,25 @@ CONTENT_RULE(ViewsCanOpen) {
     }
 }
 
+// Words on the screen are translated, so a view takes them from the text table. Only the game's name is written out,
+// and the languages, each under its own name.
+CONTENT_RULE(ViewsWriteNoWords) {
+    const std::regex word("[A-Za-z]{2,}");
+    const auto visit = [&](const auto& self, const std::string& view, const Element& element) -> void {
+        const std::string* text = element.Find("text");
+        if (text && *text != "Quilbet" && std::regex_search(*text, word)) {
+            check.At(element.Where()).Require(false, "{} writes \"{}\" instead of taking a text id", view, *text);
+        }
+        for (const Element& child : element.children) self(self, view, child);
+    };
+    for (const UITableInfo& view : Views()) {
+        if (view.UIName == "LanguageList") continue;
+        check.At(view.Template).Attempt([&] {
+            visit(visit, view.UIName, Assets::Load<Template>(view.TemplatePath)->Declaration());
+        });
+    }
+}
+
 CONTENT_RULE(AddressesInTablesResolve) {
     const AddressBook book(check.Folders().output);
     for (const fs::path& file : FilesUnder(check.Folders().output)) {
