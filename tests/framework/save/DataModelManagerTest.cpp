@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "app/Session.h"
 #include "framework/save/CryptUtil.h"
 #include "framework/save/ZarfenReader.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/scene/SceneObject.h"
@@ -66,10 +69,28 @@ TEST_F(DataModelManagerTest, AbsentFieldsKeepTheirInitializers) {
     EXPECT_EQ(Kennel().sign, "blank");
 }
 
+// The text that `openssl enc -d -aes-256-cbc -nopad` makes of a stored value with the settings' key and IV.
+std::string DecipherWithOpenssl(const std::string& stored) {
+    const auto hex = [](std::string_view bytes) {
+        std::string digits;
+        for (const unsigned char byte : bytes) digits += fmt::format("{:02x}", byte);
+        return digits;
+    };
+    const std::string command =
+        fmt::format("echo {} | openssl enc -d -aes-256-cbc -nopad -a -A -K {} -iv {}", stored,
+                    hex(Application::Setting("saveKey")), hex(FromBase64(Application::Setting("saveIV"))));
+    std::string text;
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    for (int c; pipe && (c = std::fgetc(pipe.get())) != EOF;) text += static_cast<char>(c);
+    return text;
+}
+
 TEST_F(DataModelManagerTest, TheStoredFormatIsWhatOpensslReads) {
-    // printf '{"cages":1,"sign":"new"}\0\0\0\0\0\0\0\0' | openssl enc -aes-256-cbc -nopad -a -K <key> -iv <iv>
     saves->SaveData(Kennel());
     EXPECT_EQ(Store().GetString("KennelModel"), "dGnkqzLeagg/zTzxTOI3o3ADLST3DHAsg0/7qqxERU0=");
+    using namespace std::string_literals;
+    EXPECT_EQ(DecipherWithOpenssl(Store().GetString("KennelModel")),
+              R"({"cages":1,"sign":"new"})"s + "\0\0\0\0\0\0\0\0"s);
 
     for (const auto [length, stored] : {std::pair{32u, 32u}, {33u, 48u}}) {
         const std::string text(length, 'x');
