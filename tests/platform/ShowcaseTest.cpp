@@ -84,8 +84,8 @@ TEST(ShowcaseTest, TapFarDownTheListSendsTheDogRoundTheCrate) {
     game.Finish();
 }
 
-// It moves the real mouse, so it is run by hand: xvfb-run -s "-screen 0 540x960x24" with
-// --gtest_also_run_disabled_tests.
+// It moves the mouse of whatever display it is given, so CTest runs it alone on a virtual one of its own (see
+// CMakeLists.txt); by hand: xvfb-run -a -s "-screen 0 540x960x24" with --gtest_also_run_disabled_tests.
 TEST(ShowcaseTest, DISABLED_RealMouseInARealWindow) {
     const playtest::TemporaryFolder data;
     app::Session session({.dataFolder = data.Path()});
