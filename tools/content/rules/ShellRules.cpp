@@ -25,6 +25,10 @@ int OrderOf(const UITableInfo& view) {
     return view.OrderLayer + view.LayerCategory * FrameworkConst::LayerCategoryValue;
 }
 
+std::vector<UITableInfo> Views() {
+    return FromJson<UITableConfig>(Assets::LoadResource<TextAsset>("UITable")->text).Infos;
+}
+
 const Element& RootOf(const UITableInfo& view) {
     const Element& root = Assets::Load<Template>(view.TemplatePath)->Declaration();
     return root.children.size() == 1 ? root.children.front() : root;
@@ -57,7 +61,7 @@ bool CoversTheScreen(const Element& node) {
 
 CONTENT_RULE(ViewLayers) {
     std::map<std::string, UITableInfo> views;
-    for (const UITableInfo& view : FromJson<UITableConfig>(Assets::LoadResource<TextAsset>("UITable")->text).Infos) {
+    for (const UITableInfo& view : Views()) {
         views[view.UIName] = view;
     }
     const auto requireAbove = [&](const std::string& upper, int order, std::string_view lower) {
@@ -89,8 +93,7 @@ CONTENT_RULE(InputMaskIsOnTop) {
         const Ref<Canvas> sorting = mask ? mask->GetComponent<Canvas>() : nullptr;
         if (!check.At("UIRoot").Require(static_cast<bool>(sorting), "has no InputMask with a canvas of its own"))
             return;
-        for (const UITableInfo& view :
-             FromJson<UITableConfig>(Assets::LoadResource<TextAsset>("UITable")->text).Infos) {
+        for (const UITableInfo& view : Views()) {
             // Views opened over the modal ones climb by tens, so leave a margin.
             check.At(view.Template)
                 .Require(OrderOf(view) + 1000 < sorting->sortingOrder, "sorts too near the input mask");
@@ -100,7 +103,7 @@ CONTENT_RULE(InputMaskIsOnTop) {
 
 // A dialog stops every tap beside it; the head-up display and the effects over it let them reach the world.
 CONTENT_RULE(ModalViewsBlockAndOthersLetTapsThrough) {
-    for (const UITableInfo& view : FromJson<UITableConfig>(Assets::LoadResource<TextAsset>("UITable")->text).Infos) {
+    for (const UITableInfo& view : Views()) {
         check.At(view.Template).Attempt([&] {
             const bool covers = CoversTheScreen(RootOf(view));
             if (view.Modal) check.At(view.Template).Require(covers, "is modal but has no full-screen blocker");
@@ -112,7 +115,7 @@ CONTENT_RULE(ModalViewsBlockAndOthersLetTapsThrough) {
 
 // An animated view closes only when its animator reports the end of the close state, which "exit" starts.
 CONTENT_RULE(AnimatedViewsReportTheirClose) {
-    for (const UITableInfo& view : FromJson<UITableConfig>(Assets::LoadResource<TextAsset>("UITable")->text).Infos) {
+    for (const UITableInfo& view : Views()) {
         const auto place = check.At(view.Template);
         place.Attempt([&] {
             const Element& root = RootOf(view);
