@@ -19,6 +19,10 @@ void PrintDiary(const AutoPlayer::Diary& diary, std::ostream& output) {
     for (const auto& [stars, seconds] : diary.stars) {
         if (stars % StarStep == 0) fmt::print(output, "{} stars at {:.1f} min\n", stars, seconds / 60);
     }
+    for (const auto& point : diary.curve) {
+        fmt::print(output, "at {:.0f} min: {} stars, income {:.0f} a minute, vault {}\n", point.played / 60,
+                   point.stars, point.income, point.capacity);
+    }
     for (const auto& [routine, count] : diary.done) fmt::print(output, "{} x {}\n", count, routine);
     for (const auto& [reason, count] : diary.thwarted) fmt::print(output, "{} x thwarted at {}\n", count, reason);
 }
@@ -35,7 +39,9 @@ void PlayDays(Playtest& game, Arguments& arguments, std::ostream& output) {
     fmt::print(output, "the first hour: {}\n", Progress::Of(game).Describe());
     PrintDiary(player.Notes(), output);
     if (days == 0) return;
-    PlayThrough(game, player, output).VisitFor(days);
+    const bool isFinished = PlayThrough(game, player, output).VisitFor(days);
+    fmt::print(output, "{} after {:.0f} min of play\n", isFinished ? "finished" : "not finished",
+               player.Notes().played / 60);
     PrintDiary(player.Notes(), output);
 }
 

@@ -26,7 +26,7 @@ struct AutoPlayer::Routine {
 namespace {
 
 // In seconds.
-constexpr double IdleStep = 1, GuideStep = 0.1, RestAfterFailure = 5, LongestCoveredScreen = 300;
+constexpr double IdleStep = 1, GuideStep = 0.1, RestAfterFailure = 5, LongestCoveredScreen = 300, ArrivalGlance = 1;
 constexpr int MostFailures = 6;
 
 }  // namespace
@@ -41,6 +41,8 @@ void AutoPlayer::Play(double seconds, const std::function<bool()>& isOver) {
     _lastDeed = _lastClearScreen = _diary.played;
     if (_game.HasView("PrivacyConfirmView")) _game.Tap("agree_btn");
     _game.Expect("the loading screen to go", [] { return !WorldScene::GetLoadingView(); });
+    // A person looks before tapping, so whatever greets a return comes first.
+    _game.Wait(ArrivalGlance);
 
     for (const double end = _diary.played + seconds; _diary.played < end; WriteDiary()) {
         if (ClearScreen()) continue;
@@ -128,6 +130,12 @@ void AutoPlayer::WriteDiary() {
     const std::int64_t now = Clock::UnixMilliseconds();
     _diary.played += static_cast<double>(now - std::exchange(_lastClock, now)) / 1000;
     if (!_diary.firstService && Module<SimWorld>()->ServedCount() > 0) _diary.firstService = _diary.played;
+    if (_diary.played >= Diary::CurveStep * static_cast<double>(_diary.curve.size())) {
+        _diary.curve.push_back({.played = _diary.played,
+                                .stars = Module<Player>()->Star(),
+                                .income = Module<SimWorld>()->Data().GetTotalStat(StatsType::Income),
+                                .capacity = Module<Player>()->CashCapacity()});
+    }
     for (int stars = Module<Player>()->Star(); stars > 0 && _diary.stars.emplace(stars, _diary.played).second;) --stars;
     if (Waited() > _diary.longestWait) {
         _diary.longestWait = Waited();

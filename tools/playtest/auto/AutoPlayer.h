@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/playtest/auto/Hands.h"
 
@@ -22,6 +23,15 @@ public:
         double longestWait = 0, longestWaitEnd = 0;
         // How often each routine did something, and how often it was thwarted.
         std::map<std::string, int> done, thwarted;
+        // At every step of play: the stars, what the staffed rooms take in a minute, and what the vault holds.
+        struct Point {
+            double played = 0;
+            int stars = 0;
+            float income = 0;
+            std::int64_t capacity = 0;
+        };
+        static constexpr double CurveStep = 600;
+        std::vector<Point> curve;
     };
 
     explicit AutoPlayer(Playtest& game, bool likesVideos = true);

@@ -3,6 +3,8 @@
 #include <fmt/ostream.h>
 
 #include "framework/tables/DataTableManager.h"
+#include "game/goals/guide/GameGuide.h"
+#include "game/goals/guide/GuideModel.h"
 #include "game/goals/missions/GameMission.h"
 #include "game/goals/seasons/SeasonManager.h"
 #include "game/goals/story/Storyline.h"
@@ -22,6 +24,9 @@ constexpr double LongestVisit = 20 * Minute;
 // A visit ends after so long with nothing to do, unless there is a reason to stay.
 constexpr double Boredom = 15;
 
+// The guides that only a season asks for.
+constexpr std::string_view SeasonTriggers[] = {"SeasonGuide", "SeasonStory"};
+
 // Some things only move while the game is open.
 bool IsWorthStaying() {
     const Ref<SeasonManager> seasons = Module<SeasonManager>();
@@ -40,9 +45,14 @@ Progress Progress::Of(Playtest& game) {
     const StoryData& stories = Module<Storyline>()->Data();
     progress.stories = {static_cast<int>(stories.GetGifts().size()), static_cast<int>(stories.StoryLinesList().size())};
 
+    const Ref<GameGuide> guides = Module<GameGuide>();
+    for (const auto& [id, guide] : Table<GuideModelTable>(GuideModelTable::TableName).Values) {
+        if (!std::ranges::count(SeasonTriggers, guide.trigger)) progress.tutorial.Add(guides->CompleteGuide(id), 1);
+    }
     for (const auto& [id, season] : Table<SeasonDataTable>(SeasonDataTable::TableName).SeasonInfos) {
         const auto record = game.Record<SeasonModel>().GetInfo(id);
-        progress.seasons.Add(record && std::ranges::count(record->BonusStatus, 1) == std::ssize(season.BonusExp), 1);
+        const bool isClaimed = record && std::ranges::count(record->BonusStatus, 1) == std::ssize(season.BonusExp);
+        progress.seasons.Add(isClaimed && guides->CompleteGuide(season.HappyGuide), 1);
     }
     for (const Ref<RoomData>& room : Module<SimWorld>()->Data().GetRoomDatas()) {
         if (room->roomType == RoomType::Season) continue;
@@ -56,13 +66,14 @@ Progress Progress::Of(Playtest& game) {
 }
 
 bool Progress::IsComplete() const {
-    return std::ranges::all_of(std::array{stars, rooms, research, missions, stories, seasons}, &Tally::IsFull);
+    return std::ranges::all_of(std::array{tutorial, stars, rooms, research, missions, stories, seasons},
+                               &Tally::IsFull);
 }
 
 std::string Progress::Describe() const {
     const auto text = [](Tally tally) { return fmt::format("{}/{}", tally.done, tally.all); };
-    return fmt::format("stars {} rooms {} research {} missions {} stories {} seasons {}", text(stars), text(rooms),
-                       text(research), text(missions), text(stories), text(seasons));
+    return fmt::format("tutorial {} stars {} rooms {} research {} missions {} stories {} seasons {}", text(tutorial),
+                       text(stars), text(rooms), text(research), text(missions), text(stories), text(seasons));
 }
 
 bool PlayThrough::VisitFor(int days) {

@@ -15,13 +15,14 @@ struct Tally {
     int done = 0, all = 0;
 };
 
-// What there is to finish. Rooms and research are counted in levels; a season is finished when its free rewards are.
+// What there is to finish. Rooms and research are counted in levels; a season is finished when its free rewards are
+// and its happy ending has been told. The tutorial is every guide but those that a season queues.
 struct Progress {
     static Progress Of(Playtest& game);
     bool IsComplete() const;
     std::string Describe() const;
 
-    Tally stars, rooms, research, missions, stories, seasons;
+    Tally tutorial, stars, rooms, research, missions, stories, seasons;
 };
 
 class PlayThrough {
