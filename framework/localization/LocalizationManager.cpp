@@ -1,7 +1,9 @@
 #include "framework/localization/LocalizationManager.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/Static.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Fonts.h"
 
 namespace framework {
 namespace {
@@ -21,16 +23,26 @@ Language OfSystem(std::string_view locale) {
     return English;
 }
 
+// Chinese characters in the forms that the language's readers know; the Japanese ones serve all other languages.
+HanForms HanFormsOf(Language language) {
+    using enum HanForms;
+    return language == Language::ChineseTraditional ? TraditionalChinese
+           : language == Language::Korean           ? Korean
+                                                    : Japanese;
+}
+
 }  // namespace
 
 void LocalizationManager::Init(const LanguageDataTable& table) {
     _table = &table;
     _language = static_cast<framework::Language>(Preferences::Instance().GetInt(LanguageKey));
     if (_language == Language::Unspecified) SetLanguage(OfSystem(Application::Env().systemLanguage));
+    Static<Fonts>().SetHanForms(HanFormsOf(_language));
 }
 
 void LocalizationManager::SetLanguage(framework::Language language) {
     _language = language;
+    Static<Fonts>().SetHanForms(HanFormsOf(language));
     Preferences::Instance().SetInt(LanguageKey, static_cast<int>(language));
     Preferences::Instance().Flush();
 }

@@ -15,7 +15,10 @@
 namespace platform {
 namespace {
 
-constexpr std::array FaceNames = {"Quicksand:bold", "Noto Sans:bold", "Noto Color Emoji", "Noto Sans CJK JP:bold"};
+constexpr std::array FaceNames = {"Quicksand:bold", "Noto Sans:bold", "Noto Color Emoji"};
+// The last fall-back, by HanForms. Each also has the kana, the hangul and the full-width signs.
+constexpr std::array HanFaceNames = {"Noto Sans CJK JP:bold", "Noto Sans CJK TC:bold", "Noto Sans CJK KR:bold"};
+constexpr size_t Ranks = FaceNames.size() + 1;
 constexpr float EmojiWidth = 1.2f;  // in ems
 constexpr float EmojiMiddle = 0.35f;
 // Below this size glyphs are rasterised twice as wide, to stay sharp wherever they fall between two pixels.
@@ -78,14 +81,22 @@ Fonts::Fonts() {
 Fonts::~Fonts() { FT_Done_FreeType(_library); }
 
 FT_Face Fonts::Face(size_t rank) {
+    if (rank == FaceNames.size()) {
+        FT_Face& face = _hanFaces[static_cast<size_t>(_hanForms)];
+        if (!face) face = OpenFace(_library, HanFaceNames[static_cast<size_t>(_hanForms)]);
+        return face;
+    }
     if (rank == _faces.size()) _faces.push_back(OpenFace(_library, FaceNames[rank]));
     return _faces[rank];
 }
 
+// Only the last face differs by form, but keying every glyph by it is simpler, and costs a few glyphs drawn twice.
+uint64_t Fonts::Key(char32_t character) const { return uint64_t(_hanForms) << 56 | uint64_t{character} << 32; }
+
 const Fonts::Glyph& Fonts::Find(char32_t character) {
-    if (const auto known = _glyphs.find(character); known != _glyphs.end()) return known->second;
+    if (const auto known = _glyphs.find(Key(character)); known != _glyphs.end()) return known->second;
     Glyph glyph;
-    for (size_t rank = 0; rank < FaceNames.size() && glyph.index == 0; ++rank) {
+    for (size_t rank = 0; rank < Ranks && glyph.index == 0; ++rank) {
         glyph.face = Face(rank);
         glyph.index = FT_Get_Char_Index(glyph.face, character);
     }
@@ -94,15 +105,14 @@ const Fonts::Glyph& Fonts::Find(char32_t character) {
         glyph.advance = EmojiWidth;
     else if (FT_Get_Advance(glyph.face, glyph.index, FT_LOAD_NO_SCALE, &units) == 0)
         glyph.advance = static_cast<float>(units) / glyph.face->units_per_EM;
-    return _glyphs[character] = glyph;
+    return _glyphs[Key(character)] = glyph;
 }
 
 const GlyphImage& Fonts::Rasterize(char32_t character, int pixels, int outline) {
     const Glyph& glyph = Find(character);
     const bool emoji = !FT_IS_SCALABLE(glyph.face);
     if (emoji) pixels = 0;  // it comes in one size
-    const auto [entry, added] =
-        _images.try_emplace(uint64_t{character} << 32 | uint64_t(pixels) << 16 | uint64_t(outline));
+    const auto [entry, added] = _images.try_emplace(Key(character) | uint64_t(pixels) << 16 | uint64_t(outline));
     if (added && !emoji) entry->second = RasterizeOutlines(glyph, pixels, outline);
     if (added && emoji && outline == 0) entry->second = RasterizeEmoji(glyph.face, glyph.index);
     return entry->second;

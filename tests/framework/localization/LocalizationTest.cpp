@@ -1,5 +1,7 @@
 #include "framework/localization/LocalizationManager.h"
+#include "platform/core/Static.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Fonts.h"
 #include "tests/support/PlatformTest.h"
 
 namespace framework {
@@ -36,6 +38,22 @@ TEST_F(LocalizationTest, TextsAreCompositeFormatsInOneColumn) {
     EXPECT_EQ(GetText(1, "surplus"), "Да");
     texts.SetLanguage(Language::Korean);
     EXPECT_EQ(GetText(1), "");
+}
+
+TEST_F(LocalizationTest, ChineseCharactersAreDrawnAsTheLanguageWritesThem) {
+    using enum Language;
+    const std::pair<Language, HanForms> cases[] = {{ChineseTraditional, HanForms::TraditionalChinese},
+                                                   {Korean, HanForms::Korean},
+                                                   {Japanese, HanForms::Japanese},
+                                                   {Russian, HanForms::Japanese}};
+    for (const auto& [language, forms] : cases) {
+        texts.SetLanguage(language);
+        EXPECT_EQ(Static<Fonts>().GetHanForms(), forms) << static_cast<int>(language);
+    }
+    texts.SetLanguage(ChineseTraditional);
+    Static<Fonts>().SetHanForms(HanForms::Japanese);
+    texts.Init(table);
+    EXPECT_EQ(Static<Fonts>().GetHanForms(), HanForms::TraditionalChinese);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/assets/Texture.h"
 #include "platform/core/Static.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Fonts.h"
@@ -37,6 +38,19 @@ TEST_F(TextTest, ColourTagsColourAndMalformedTextIsHarmless) {
 TEST_F(TextTest, EveryScriptHasItsGlyphs) {
     for (const char32_t character : std::u32string_view(U"AßçЖ犬のペ강寵💎★✓"))
         EXPECT_TRUE(Static<Fonts>().Has(character) && Static<Fonts>().Rasterize(character, 30).texture) << +character;
+}
+
+TEST_F(TextTest, ChineseCharactersTakeTheFormsOfTheirReaders) {
+    Fonts& fonts = Static<Fonts>();
+    const auto pixels = [&](char32_t character, HanForms forms) {
+        fonts.SetHanForms(forms);
+        return std::get<Texture::Pixels>(fonts.Rasterize(character, 40).texture->GetRecipe()).rgba;
+    };
+    const auto japaneseBone = pixels(U'骨', HanForms::Japanese);
+    EXPECT_NE(pixels(U'骨', HanForms::TraditionalChinese), japaneseBone);
+    EXPECT_EQ(pixels(U'骨', HanForms::Japanese), japaneseBone);
+    EXPECT_EQ(pixels(U'A', HanForms::TraditionalChinese), pixels(U'A', HanForms::Japanese));
+    EXPECT_EQ(pixels(U'강', HanForms::Korean), pixels(U'강', HanForms::Japanese));
 }
 
 TEST_F(TextTest, LongTextShrinksIntoItsRectangle) {
