@@ -77,12 +77,16 @@ void BuildTables(const ContentFolders& folders) {
     build("tables/resources", ResourcePath);
 }
 
-void BuildTexts(const ContentFolders& folders) {
+std::map<std::string, Texts> ReadTexts(const ContentFolders& folders) {
     std::map<std::string, Texts> byLanguage;
     for (const fs::path& file : FilesIn(folders.source / "texts", ".txt")) {
         byLanguage[file.stem()] = ParseTexts(ReadFile(file), SourceName(folders, file));
     }
-    WriteFile(TablePath(folders.output, "Localization"), MergeTexts(byLanguage).dump());
+    return byLanguage;
+}
+
+void BuildTexts(const ContentFolders& folders) {
+    WriteFile(TablePath(folders.output, "Localization"), MergeTexts(ReadTexts(folders)).dump());
 }
 
 void BuildIndexes(const ContentFolders& folders) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tools/content/ContentBuilder.h"
+#include "tools/content/TextSource.h"
 
 namespace tools {
 
@@ -13,6 +14,8 @@ std::filesystem::path TablePath(const std::filesystem::path& output, std::string
 
 // tables/*.json, expanded; those in tables/resources/ become built-in resources.
 void BuildTables(const ContentFolders& folders);
+// texts/*.txt, by language.
+std::map<std::string, Texts> ReadTexts(const ContentFolders& folders);
 // texts/*.txt, merged into the table "Localization".
 void BuildTexts(const ContentFolders& folders);
 // The resource "DataTable" from all the tables that earlier steps wrote, and "UITable" from every <View>.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <ranges>
+#include <regex>
 
 #include <fmt/format.h>
 
@@ -22,6 +24,34 @@ std::string Unescape(std::string_view text) {
         if (code != Codes.npos) ++i;
     }
     return result;
+}
+
+const Texts& TextsOf(const std::map<std::string, Texts>& byLanguage, std::string_view language) {
+    static const Texts none;
+    const auto found = byLanguage.find(std::string(language));
+    return found == byLanguage.end() ? none : found->second;
+}
+
+// The placeholders and colour tags, sorted: a translation may need them in another order.
+std::vector<std::string> MarkupOf(const std::string& text) {
+    static const std::regex markup(R"(\{\d+\}|</?color(?:=#[0-9A-Fa-f]{6})?>)");
+    std::vector<std::string> found{std::sregex_token_iterator(text.begin(), text.end(), markup), {}};
+    std::ranges::sort(found);
+    return found;
+}
+
+std::string Describe(const std::vector<std::string>& markup) {
+    return markup.empty() ? "none" : fmt::format("{}", fmt::join(markup, " "));
+}
+
+// What is wrong with the translation of `english` in `texts`, if anything.
+std::optional<std::string> TranslationProblem(const Texts& texts, int id, const std::string& english) {
+    const auto found = texts.find(id);
+    if (found == texts.end()) return "has no line";
+    if (Trim(found->second).empty()) return "is blank";
+    const auto expected = MarkupOf(english), markup = MarkupOf(found->second);
+    if (markup != expected) return fmt::format("has {} where English has {}", Describe(markup), Describe(expected));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -46,11 +76,7 @@ Texts ParseTexts(std::string_view text, std::string_view fileName) {
 }
 
 nlohmann::ordered_json MergeTexts(const std::map<std::string, Texts>& byLanguage) {
-    static const Texts none;
-    const auto textsOf = [&](std::string_view language) -> const Texts& {
-        const auto found = byLanguage.find(std::string(language));
-        return found == byLanguage.end() ? none : found->second;
-    };
+    const auto textsOf = [&](std::string_view language) -> const Texts& { return TextsOf(byLanguage, language); };
     const Texts& english = textsOf(Languages.front());
 
     for (const auto& [language, texts] : byLanguage) {
@@ -69,6 +95,24 @@ nlohmann::ordered_json MergeTexts(const std::map<std::string, Texts>& byLanguage
         }
     }
     return {{"LanguageInfoMap", std::move(rows)}};
+}
+
+std::vector<std::string> TranslationProblems(const std::map<std::string, Texts>& byLanguage) {
+    const Texts& english = TextsOf(byLanguage, Languages.front());
+    std::vector<std::string> problems;
+    for (const std::string_view language : Languages | std::views::drop(1)) {
+        const std::string file = fmt::format("content/texts/{}.txt", language);
+        if (!byLanguage.contains(std::string(language))) {
+            problems.push_back(fmt::format("{}: there is no such file", file));
+            continue;
+        }
+        const Texts& texts = TextsOf(byLanguage, language);
+        for (const auto& [id, englishText] : english) {
+            const auto problem = TranslationProblem(texts, id, englishText);
+            if (problem) problems.push_back(fmt::format("{}, text {}: {}", file, id, *problem));
+        }
+    }
+    return problems;
 }
 
 }  // namespace tools

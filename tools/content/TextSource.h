@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,5 +24,10 @@ Texts ParseTexts(std::string_view text, std::string_view fileName);
 
 // Every column gets every English id: English stands in where a language has no line.
 nlohmann::ordered_json MergeTexts(const std::map<std::string, Texts>& byLanguage);
+
+// What a player of each language would miss: a file or a line that is not there, a blank line, or a line that does not
+// keep the placeholders `{N}` and colour tags of its English text (in any order). One line a problem, naming the file
+// and the text.
+std::vector<std::string> TranslationProblems(const std::map<std::string, Texts>& byLanguage);
 
 }  // namespace tools

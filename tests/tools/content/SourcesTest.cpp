@@ -6,6 +6,7 @@
 namespace tools {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -47,6 +48,23 @@ TEST(TextSource, RefusesMistakes) {
     EXPECT_THAT([] { ParseTexts("Hello", "e.txt"); }, fails("e.txt:1"));
     EXPECT_THAT([] { MergeTexts({{"German", {{7, "x"}}}}); }, fails("text 7 has no English line"));
     EXPECT_THAT([] { MergeTexts({{"Dutch", {}}}); }, fails("the languages are"));
+}
+
+TEST(TextSource, EveryLanguageKeepsEveryTextAndItsMarkup) {
+    std::map<std::string, Texts> byLanguage;
+    for (const std::string_view language : Languages) {
+        byLanguage[std::string(language)] = {{1, "Hello"}, {2, "{1} of {0}"}, {3, "A <color=#E07B00>gem</color>"}};
+    }
+    byLanguage["German"] = {{1, "Hallo"}, {2, "{0}: {1}"}, {3, "Ein <color=#E07B00>Edelstein</color>"}};
+    byLanguage["French"] = {{1, " "}, {2, "{1} sur {1}"}, {3, "Une gemme"}};
+    byLanguage["Italian"].erase(2);
+    byLanguage.erase("Korean");
+    EXPECT_THAT(TranslationProblems(byLanguage),
+                ElementsAre("content/texts/French.txt, text 1: is blank",
+                            "content/texts/French.txt, text 2: has {1} {1} where English has {0} {1}",
+                            "content/texts/French.txt, text 3: has none where English has </color> <color=#E07B00>",
+                            "content/texts/Korean.txt: there is no such file",
+                            "content/texts/Italian.txt, text 2: has no line"));
 }
 
 }  // namespace

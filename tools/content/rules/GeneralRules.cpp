@@ -10,7 +10,6 @@
 #include "platform/core/File.h"
 #include "platform/scene/ComponentClasses.h"
 #include "tools/content/ContentCheck.h"
-#include "tools/content/TextSource.h"
 
 namespace tools {
 namespace {
@@ -183,21 +182,6 @@ CONTENT_RULE(NamesInCodeResolve) {
             }
         }
     });
-}
-
-CONTENT_RULE(TranslationsKeepTheirPlaceholders) {
-    const std::regex placeholder(R"((\{\d+\}))");
-    const auto placeholders = [&](const std::string& text) {
-        const auto found = Mentions(text, "{") ? Matches(text, placeholder) : std::vector<std::string>();
-        return std::set(found.begin(), found.end());
-    };
-    for (const auto& [id, row] : check.Table<LanguageDataTable>("Localization").LanguageInfoMap) {
-        for (const std::string_view language : Languages) {
-            check.At(fmt::format("content/texts/{}.txt, text {}", language, id))
-                .Require(placeholders(row.In(Parse<Language>(language))) == placeholders(row.English),
-                         "its placeholders are not those of the English text");
-        }
-    }
 }
 
 }  // namespace tools
