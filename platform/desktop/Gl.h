@@ -37,6 +37,9 @@ public:
 
     void Use() const { glUseProgram(_id); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(_id, name); }
+    void BindUniformBlock(const char* name, GLuint point) const {
+        glUniformBlockBinding(_id, glGetUniformBlockIndex(_id, name), point);
+    }
 
 private:
     GLuint _id;

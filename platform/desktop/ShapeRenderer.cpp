@@ -1,22 +1,39 @@
 #include "platform/desktop/ShapeRenderer.h"
 
-#include <cstddef>
+#include <fmt/format.h>
 
-#include "platform/desktop/ShapeGeometry.h"
+#include <bit>
+#include <cstddef>
+#include <numeric>
 
 namespace platform {
 namespace {
+
+// Enough for a busy world in a few calls, and few enough that the repeated triangles stay small.
+constexpr int MostShapesPerCall = 1024;
+constexpr GLuint InstanceBlock = 0;
+
+// The block's layout, std140, is that of ShapeInstance.
+static_assert(sizeof(ShapeInstance) == 80 && offsetof(ShapeInstance, form) == 48 &&
+              offsetof(ShapeInstance, color) == 64 && offsetof(ShapeInstance, glow) == 76);
 
 // Light is worked out per vertex, which leaves a software renderer next to nothing to do per pixel.
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec3 bulge;
-layout(location = 3) in mat3x4 rows;
-layout(location = 6) in vec4 form;
-layout(location = 7) in vec4 color;
-layout(location = 8) in vec4 checker;
-layout(location = 9) in vec2 tileAndGlow;
+struct Instance {
+    mat3x4 rows;
+    vec4 form;
+    uint color;
+    uint checker;
+    float tile;
+    float glow;
+};
+layout(std140) uniform Instances {
+    Instance shapes[SHAPES];
+};
+uniform int verticesPerShape;
 uniform mat4 viewProjection;
 uniform vec3 toLight;
 centroid out vec4 shaded; // else it is extrapolated beyond thin triangles, which sparkle
@@ -27,7 +44,16 @@ flat out vec4 detail;
 
 const vec3 Shade = vec3(0.60, 0.60, 0.73);
 
+vec4 Unpack(uint bytes) { return vec4(uvec4(bytes, bytes >> 8, bytes >> 16, bytes >> 24) & 0xFFu) * (1.0 / 255.0); }
+
 void main() {
+    Instance shape = shapes[gl_VertexID / verticesPerShape];
+    mat3x4 rows = shape.rows;
+    vec4 form = shape.form;
+    vec4 color = Unpack(shape.color);
+    vec4 checker = Unpack(shape.checker);
+    vec2 tileAndGlow = vec2(shape.tile, shape.glow);
+
     vec3 p = position + bulge * form.xyz;
     vec3 n = normal / form.xyz;
     n.y += (1.0 - form.w) * dot(n.xz, p.xz);
@@ -77,46 +103,100 @@ void main() {
 // In view space, so that a portrait is as well lit as the world: from above the viewer's left shoulder.
 constexpr Vector3 ToLight{-0.2f, 0.32f, -0.926f};
 
+int Limit(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+// The fewest shapes that fill a whole number of the steps by which a bound block may start.
+int StartStep() {
+    const int alignment = std::max(Limit(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT), 1);
+    return alignment / std::gcd(alignment, static_cast<int>(sizeof(ShapeInstance)));
+}
+
+// A whole number of steps, so that each block of a long batch starts in step.
+int ShapesPerBlock(int startStep) {
+    const int fit =
+        std::min(Limit(GL_MAX_UNIFORM_BLOCK_SIZE) / static_cast<int>(sizeof(ShapeInstance)), MostShapesPerCall);
+    return fit - fit % startStep;
+}
+
+std::string Defines(int shapesPerCall, std::string_view surface) {
+    return fmt::format("#define SHAPES {}\n{}", shapesPerCall, surface);
+}
+
 }  // namespace
 
-ShapeRenderer::Geometry::Geometry(ShapeKind kind, int detail, const gl::Buffer& instances) {
-    const auto source = ShapeGeometry::Of(kind, detail);
-    indexCount = static_cast<GLsizei>(source.indices.size());
+ShapeRenderer::Geometry::Geometry(ShapeKind kind, int detail) : shape(ShapeGeometry::Of(kind, detail)) {
     glBindVertexArray(layout);
-    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, source.indices, GL_STATIC_DRAW);
-    gl::Upload(GL_ARRAY_BUFFER, vertices, source.vertices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
     gl::SetAttribute(0, 3, GL_FLOAT, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
     gl::SetAttribute(1, 3, GL_FLOAT, sizeof(ShapeVertex), offsetof(ShapeVertex, normal));
     gl::SetAttribute(2, 3, GL_FLOAT, sizeof(ShapeVertex), offsetof(ShapeVertex, bulge));
+}
 
-    constexpr size_t Stride = sizeof(ShapeInstance);
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
-    for (int row = 0; row < 3; ++row)
-        gl::SetAttribute(3 + row, 4, GL_FLOAT, Stride, offsetof(ShapeInstance, rows) + row * sizeof(Vector4), true);
-    gl::SetAttribute(6, 4, GL_FLOAT, Stride, offsetof(ShapeInstance, form), true);
-    gl::SetAttribute(7, 4, GL_UNSIGNED_BYTE, Stride, offsetof(ShapeInstance, color), true);
-    gl::SetAttribute(8, 4, GL_UNSIGNED_BYTE, Stride, offsetof(ShapeInstance, checker), true);
-    gl::SetAttribute(9, 2, GL_FLOAT, Stride, offsetof(ShapeInstance, tile), true);
+void ShapeRenderer::Geometry::Reserve(int shapes, int most) {
+    if (shapes <= copies) return;
+    copies = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(shapes))), most);
+    std::vector<ShapeVertex> repeatedVertices;
+    std::vector<uint32_t> repeatedIndices;
+    repeatedVertices.reserve(shape.vertices.size() * copies);
+    repeatedIndices.reserve(shape.indices.size() * copies);
+    for (int copy = 0; copy < copies; ++copy) {
+        const auto offset = static_cast<uint32_t>(repeatedVertices.size());
+        repeatedVertices.insert(repeatedVertices.end(), shape.vertices.begin(), shape.vertices.end());
+        for (const uint16_t index : shape.indices) repeatedIndices.push_back(offset + index);
+    }
+    // The layout holds the binding of its index buffer.
+    glBindVertexArray(layout);
+    gl::Upload(GL_ARRAY_BUFFER, vertices, repeatedVertices, GL_STATIC_DRAW);
+    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, repeatedIndices, GL_STATIC_DRAW);
 }
 
 ShapeRenderer::ShapeRenderer()
-    : _plain(VertexShader, FragmentShader),
-      _chequered(VertexShader, FragmentShader, "#define CHEQUERED"),
-      _shadow(VertexShader, FragmentShader, "#define SHADOW") {}
+    : _startStep(StartStep()),
+      _shapesPerCall(ShapesPerBlock(_startStep)),
+      _plain(VertexShader, FragmentShader, Defines(_shapesPerCall, "")),
+      _chequered(VertexShader, FragmentShader, Defines(_shapesPerCall, "#define CHEQUERED")),
+      _shadow(VertexShader, FragmentShader, Defines(_shapesPerCall, "#define SHADOW")) {
+    for (const gl::Program* program : {&_plain, &_chequered, &_shadow})
+        program->BindUniformBlock("Instances", InstanceBlock);
+}
 
 const gl::Program& ShapeRenderer::ProgramFor(Surface surface) const {
     if (surface == Surface::Chequered) return _chequered;
     return surface == Surface::Shadow ? _shadow : _plain;
 }
 
+void ShapeRenderer::Stage(const SceneDrawList& list) {
+    const auto step = static_cast<size_t>(_startStep);
+    _staged.clear();
+    _batchStarts.clear();
+    for (const ShapeBatch& batch : list.Batches()) {
+        _batchStarts.push_back(_staged.size());
+        _staged.insert(_staged.end(), batch.instances.begin(), batch.instances.end());
+        _staged.resize((_staged.size() + step - 1) / step * step);
+    }
+    // A bound block must be backed in full, even where the last call reads no further.
+    if (!_staged.empty()) _staged.resize(_staged.size() + _shapesPerCall);
+}
+
 int ShapeRenderer::Draw(const SceneDrawList& list) {
+    Stage(list);
+    if (_staged.empty()) return 0;
+    gl::Upload(GL_UNIFORM_BUFFER, _instances, _staged, GL_STREAM_DRAW);
+
     const Vector3 toLight = ToLight * glm::mat3(list.View());
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
 
     int calls = 0;
-    for (const ShapeBatch& batch : list.Batches()) {
+    const auto& batches = list.Batches();
+    for (size_t b = 0; b < batches.size(); ++b) {
+        const ShapeBatch& batch = batches[b];
         if (batch.instances.empty()) continue;
         const bool opaque = batch.surface < Surface::Shadow;
         glDepthMask(opaque);
@@ -127,13 +207,20 @@ int ShapeRenderer::Draw(const SceneDrawList& list) {
         glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &list.ViewProjection()[0][0]);
         glUniform3fv(program.Uniform("toLight"), 1, &toLight.x);
 
-        const Geometry& geometry =
-            _geometry.try_emplace({batch.kind, batch.detail}, batch.kind, batch.detail, _instances).first->second;
+        Geometry& geometry = _geometry.try_emplace({batch.kind, batch.detail}, batch.kind, batch.detail).first->second;
+        const auto shapes = static_cast<int>(batch.instances.size());
+        geometry.Reserve(std::min(shapes, _shapesPerCall), _shapesPerCall);
         glBindVertexArray(geometry.layout);
-        gl::Upload(GL_ARRAY_BUFFER, _instances, batch.instances, GL_STREAM_DRAW);
-        glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(batch.instances.size()));
-        ++calls;
+        glUniform1i(program.Uniform("verticesPerShape"), static_cast<GLint>(geometry.shape.vertices.size()));
+        for (int first = 0; first < shapes; first += _shapesPerCall) {
+            const int count = std::min(shapes - first, _shapesPerCall);
+            glBindBufferRange(GL_UNIFORM_BUFFER, InstanceBlock, _instances,
+                              static_cast<GLintptr>((_batchStarts[b] + first) * sizeof(ShapeInstance)),
+                              static_cast<GLsizeiptr>(_shapesPerCall * sizeof(ShapeInstance)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * geometry.shape.indices.size()), GL_UNSIGNED_INT,
+                           nullptr);
+            ++calls;
+        }
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);

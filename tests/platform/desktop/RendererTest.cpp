@@ -55,6 +55,29 @@ TEST_F(RendererTest, NearShapesHideFarOnesAndCanvasesHideBoth) {
     EXPECT_EQ(ColorAt(350, 0), "#FFFFFF");
 }
 
+// Thousands of boxes in one batch, more than one draw call takes, in a chequer that shows any box out of its place.
+TEST_F(RendererTest, EveryShapeOfALongBatchIsDrawnInItsPlace) {
+    std::string boxes;
+    const auto colorAt = [](int column, int row) { return (column + row) % 2 ? "#FF0000" : "#0000FF"; };
+    for (int column = -20; column <= 20; ++column) {
+        for (int row = -36; row <= 36; ++row)
+            boxes += fmt::format(R"(<Box position="{} {} 0" size="0.2 0.2 0.2" color="{}" glow="true"/>)",
+                                 column * 0.25, row * 0.25, colorAt(column, row));
+    }
+    Make(boxes);
+
+    const Bitmap picture = renderer.Capture();
+    int misplaced = 0;
+    for (int column = -20; column <= 20; ++column) {
+        for (int row = -36; row <= 36; ++row) {
+            const Bitmap::Pixel pixel = picture.At(108 + column * 5, 192 - row * 5);
+            misplaced += fmt::format("#{:02X}{:02X}{:02X}", pixel.r, pixel.g, pixel.b) != colorAt(column, row);
+        }
+    }
+    EXPECT_EQ(misplaced, 0);
+    EXPECT_EQ(renderer.LastFrame().shapes, 41u * 73);
+}
+
 TEST_F(RendererTest, EveryKindOfPictureIsUpright) {
     for (const char* xml : {R"(<Image name="a" size="400 400" sprite="flag.png"/>)",
                             R"(<Image name="a" size="400 400" sprite="flag.svg"/>)",
