@@ -16,6 +16,8 @@ namespace platform {
 
 class Animator : public Component {
 public:
+    // How far from its root an animated model may show, which decides whether its root is in view.
+    static constexpr float Reach = 4;
     // For the renderer, before it draws the world: poses the culled animators whose world position is in view.
     static void PoseVisible(const std::function<bool(Vector3)>& isInView);
 

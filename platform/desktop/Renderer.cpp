@@ -16,7 +16,6 @@ namespace platform {
 namespace {
 
 constexpr int Samples = 4;
-constexpr float AnimatedReach = 4;  // how far from its root an animated model may show
 constexpr float SlowFrameTime = 1.0f / 29;
 constexpr int ToleratedSlowFrames = 60;
 constexpr Color Black{0, 0, 0, 1};
@@ -65,7 +64,7 @@ private:
     }
 
     void DrawModels(const Camera& camera, bool isBase) {
-        Animator::PoseVisible([&](Vector3 position) { return camera.Sees(position, AnimatedReach); });
+        Animator::PoseVisible([&](Vector3 position) { return camera.Sees(position, Animator::Reach); });
         _scene.Build(camera, Screen::Size());
         const QuadBatch quads(_scene, Screen::Size(), _atlas);
         if (isBase) {

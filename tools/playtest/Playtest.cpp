@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <chrono>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/OffscreenContext.h"
@@ -112,7 +114,9 @@ void Playtest::RequireRunning() const {
 
 void Playtest::Frame() {
     RequireRunning();
+    const auto start = std::chrono::steady_clock::now();
     Application::RunFrame(1.0 / FrameRate);
+    if (afterFrame) afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     ThrowLoggedErrors();
     if (!Application::IsQuitting()) return;
     Application::WantsRestart() ? Start() : Quit();

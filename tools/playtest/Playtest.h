@@ -56,6 +56,8 @@ public:
 
     // Read at every launch.
     Options options;
+    // Called after every frame with the real seconds that the game spent on it, for measuring.
+    std::function<void(double seconds)> afterFrame;
 
     // Runs
 
