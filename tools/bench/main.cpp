@@ -3,7 +3,7 @@
 // soon its views open, how it draws on the software renderer, and what it does while minimised.
 #include <SDL.h>
 #include <malloc.h>
-#include <sys/resource.h>
+#include <time.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -13,8 +13,10 @@
 
 #include "framework/tables/DataTableManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/service/npc/NpcManager.h"
 #include "game/staff/technology/TechnologyDataTable.h"
 #include "game/staff/technology/TechnologyModel.h"
+#include "game/world/SimWorld.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Application.h"
 #include "platform/core/SystemInfo.h"
@@ -64,6 +66,13 @@ struct Options {
 
 double SecondsSince(WallClock::time_point start) {
     return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+// Seconds that this thread, or the whole process, has had a processor.
+double ProcessorSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 // Sorted samples.
@@ -156,11 +165,15 @@ private:
     DrawList _canvas;
 };
 
-// A frame: the game's update, the draw lists, and on a window the picture too, which builds its own lists.
+// A frame: the game's update, the draw lists, and on a window the picture too, which builds its own lists. A software
+// renderer spreads a picture over threads, which share the machine with everything else: the processor time of this
+// thread and of them all says what it costs whatever the load.
 struct FrameCost {
     double update = 0;
     double lists = 0;
     double picture = 0;
+    double pictureOnThisThread = 0;
+    double pictureOnAllThreads = 0;
     int drawCalls = 0;
 
     double Work() const { return update + lists; }
@@ -211,11 +224,14 @@ private:
             _lists.Build();
             frame.lists = SecondsSince(start);
         } else if (drawing == Drawing::Window) {
+            const double thread = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+            const double process = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
             _renderer->Draw();
             _window->Present();
             glFinish();
-
             frame.picture = SecondsSince(start);
+            frame.pictureOnThisThread = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - thread;
+            frame.pictureOnAllThreads = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - process;
             frame.drawCalls = _renderer->LastFrame().drawCalls;
         }
         frames.push_back(frame);
@@ -293,7 +309,7 @@ void EnterBuiltWorld(Playtest& game) {
 }
 
 void MeasureLaunches(Playtest& game, FrameMeter& meter, Report& report) {
-    report.Section("Loading, without drawing; launch to the world with its loading screen gone");
+    report.Section("Loading, without drawing");
     ReportLaunch(report, "a new game, the first in the process", Launch::Measure(game, meter));
     EnterBuiltWorld(game);
     game.Quit();
@@ -329,10 +345,12 @@ void MeasureHours(Playtest& game, FrameMeter& meter, Report& report, const Optio
         game.Wait(seconds);
         wall += SecondsSince(start);
         hourly.push_back(Memory::Now());
-        report.Line(
-            fmt::format("hour {}", hour),
-            fmt::format("{:.0f} times real time, {:.1f} MB resident, {:.1f} MB of heap", seconds / SecondsSince(start),
-                        hourly.back().residentMegabytes, hourly.back().heapMegabytes));
+        // The cache of NPCs only grows, to what the busiest moment so far has needed of each puppet.
+        const game::NpcManager& npcs = game::Module<game::SimWorld>()->NpcMgr();
+        report.Line(fmt::format("hour {}", hour),
+                    fmt::format("{:.0f} times real time, {:.1f} MB resident, {:.1f} MB of heap, {} NPCs made",
+                                seconds / SecondsSince(start), hourly.back().residentMegabytes,
+                                hourly.back().heapMegabytes, npcs.All().size()));
     }
     meter.drawing = FrameMeter::Drawing::Lists;
 
@@ -458,9 +476,7 @@ public:
         RunMainLoop(_window);
         closer.join();
         hiddenSeconds = SecondsSince(_hiddenAt);
-        rusage used{};
-        getrusage(RUSAGE_SELF, &used);
-        hiddenProcessorSeconds = ProcessorSeconds(used) - ProcessorSeconds(_usedAtHiding);
+        hiddenProcessorSeconds = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - _usedAtHiding;
     }
 
     std::vector<double> frameTimes;
@@ -469,11 +485,6 @@ public:
     double hiddenProcessorSeconds = 0;
 
 private:
-    static double ProcessorSeconds(const rusage& used) {
-        const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-        return seconds(used.ru_utime) + seconds(used.ru_stime);
-    }
-
     void OnFrame() {
         const auto now = WallClock::now();
         if (_hidden) {
@@ -486,7 +497,7 @@ private:
         _hidden = true;
         SDL_HideWindow(SDL_GL_GetCurrentWindow());
         _hiddenAt = WallClock::now();
-        getrusage(RUSAGE_SELF, &_usedAtHiding);
+        _usedAtHiding = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
     }
 
     Window& _window;
@@ -494,7 +505,7 @@ private:
     WallClock::time_point _start, _hiddenAt;
     std::optional<WallClock::time_point> _lastFrame;
     bool _hidden = false;
-    rusage _usedAtHiding{};
+    double _usedAtHiding = 0;
 };
 
 void MeasureMainLoop(Window& window, Report& report, double seconds) {
@@ -513,6 +524,7 @@ void MeasureMainLoop(Window& window, Report& report, double seconds) {
                 fmt::format("{:.1f} % of a core", 100 * watch.hiddenProcessorSeconds / watch.hiddenSeconds));
 }
 
+// Drawn before the random taps, which move the camera and change the world.
 void MeasureDrawing(Playtest& game, FrameMeter& meter, Report& report, const Options& options) {
     const auto start = WallClock::now();
     Window window(WindowSize{});
@@ -534,13 +546,21 @@ void MeasureDrawing(Playtest& game, FrameMeter& meter, Report& report, const Opt
                       fmt::format("{:.0f}", LeastFramesPerSecond), 1 / frames.Mean() >= LeastFramesPerSecond);
         report.Line("a frame: median, 99th percentile",
                     fmt::format("{}, {}", Milliseconds(frames.Median()), Milliseconds(frames.Percentile(0.99))));
+        report.Line("a picture's processor time: this thread, all",
+                    fmt::format("{}, {}", Milliseconds(meter.Of(&FrameCost::pictureOnThisThread).Median()),
+                                Milliseconds(meter.Of(&FrameCost::pictureOnAllThreads).Median())));
         report.Figure("draw calls, the most in a frame", fmt::format("{}", meter.MostDrawCalls()),
                       fmt::format("{}", MostDrawCalls), meter.MostDrawCalls() <= MostDrawCalls);
         report.Line("shapes in the last frame", fmt::format("{}", renderer.LastFrame().shapes));
-        MeasureViews(game, meter, report, options.drawnMonkeySeconds);
         meter.drawing = FrameMeter::Drawing::Lists;
     }
     MeasureMainLoop(window, report, options.drawnSeconds);
+    Application::SetPaused(false);
+
+    Renderer renderer;
+    meter.DrawInto(window, renderer);
+    MeasureViews(game, meter, report, options.drawnMonkeySeconds);
+    meter.drawing = FrameMeter::Drawing::Lists;
 }
 
 }  // namespace
@@ -573,8 +593,8 @@ int main(int argc, char** argv) {
         MeasureLaunches(game, meter, report);
         MeasureFrames(game, meter, report, options);
         MeasureHours(game, meter, report, options);
-        MeasureViews(game, meter, report, options.monkeySeconds);
         if (options.draws) MeasureDrawing(game, meter, report, options);
+        MeasureViews(game, meter, report, options.monkeySeconds);
         game.Finish();
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench: {}\n", error.what());
