@@ -1,6 +1,9 @@
 #include "game/shell/scene/LoadingView.h"
 
 #include "framework/bridges/privacy/PrivacyProcessor.h"
+#include "framework/camera/CameraManager.h"
+#include "game/world/SimWorldConst.h"
+#include "platform/scene/Camera.h"
 
 namespace game {
 namespace {
@@ -22,6 +25,7 @@ void LoadingView::Update() {
     Blackboard& blackboard = Entry().Blackboard();
     if (fill > Full && blackboard.GetBoolValue(BlackboardType::SceneLoaded)) {
         blackboard.SetValue(BlackboardType::EnterScene, true);
+        if (const auto world = Entry().Camera().GetCamera(SimWorldConst::WorldCamera)) world->SetEnabled(true);
         Node().Destroy();
     }
 }

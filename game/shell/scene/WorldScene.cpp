@@ -82,6 +82,9 @@ void WorldScene::CreateCameras() {
     loadingCanvas->sortingOrder = LoadingOrder;
 
     const Ref<Camera> camera = Entry().Camera().AddCamera(SimWorldConst::WorldCamera, true);
+    // The loading screen hides the world, which would cost most of each loading frame in software; it turns the
+    // camera on as it goes.
+    camera->SetEnabled(false);
     camera->nearClipPlane = CameraNearPlane;
     camera->Node().SetRotation(Euler(CameraAngles));
     camera->Node().AddComponent<PhysicsRaycaster>()->eventMask = FrameworkConst::NotUILayerMask;
