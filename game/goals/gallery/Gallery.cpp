@@ -11,13 +11,17 @@
 #include "game/shell/player/Player.h"
 #include "game/shell/track/GameTrack.h"
 #include "game/world/SimWorld.h"
+#include "platform/core/Log.h"
 
 namespace game {
 namespace {
 
 void Track(ResourceTrackType type, ItemType item, int quantity, int petId) {
-    Module<GameTrack>()->ResourceTrack(
-        {.trackType = type, .resType = item, .resSrouce = "pet_up", .quantity = quantity, .petID = std::to_string(petId)});
+    Module<GameTrack>()->ResourceTrack({.trackType = type,
+                                        .resType = item,
+                                        .resSrouce = "pet_up",
+                                        .quantity = quantity,
+                                        .petID = std::to_string(petId)});
 }
 
 }  // namespace
@@ -26,6 +30,12 @@ void Gallery::Init() {
     _dataModel = LoadRecord<GalleryDataModel>();
     _dataTable = &Table<GalleryDataTable>(GalleryDataTable::TableName);
     for (auto& pet : _dataModel->galleryModelInfo) pet.level = std::clamp(pet.level, 0, GalleryInfo::MaxLevel);
+    // Every player has the first two, and with neither no customer could come.
+    for (const int first : {GalleryDataModel::FirstCat, GalleryDataModel::FirstDog}) {
+        if (FindOwned(first)) continue;
+        Log::Warning("The gallery lacks pet {}, which every player has", first);
+        _dataModel->galleryModelInfo.push_back({.id = first});
+    }
 
     OnViewEvent<MainMenuView>(MainMenuView::Events::Gallery, &Gallery::ShowGalleryView);
     OnViewEvent<GalleryItemView>(GalleryItemView::Events::Collect, &Gallery::OnCollect);
@@ -99,14 +109,15 @@ bool Gallery::HasMissionComplete() const {
 }
 
 bool Gallery::HasCanUnlock() const {
-    return std::ranges::any_of(GalleryInfos(),
-                               [this](const GalleryInfo& info) { return GetPetStatus(info.id) == PetStatus::Unlocked; });
+    return std::ranges::any_of(
+        GalleryInfos(), [this](const GalleryInfo& info) { return GetPetStatus(info.id) == PetStatus::Unlocked; });
 }
 
 std::string Gallery::GetMissionDescription(int petId) const {
     const auto mission = FindMission(petId);
     if (!mission) return {};
-    return GetText(mission->info.missionDescription.at(mission->pet.level), mission->Target(), GetText(mission->info.name));
+    return GetText(mission->info.missionDescription.at(mission->pet.level), mission->Target(),
+                   GetText(mission->info.name));
 }
 
 std::string Gallery::GetUpgradeProgress(int petId) const {

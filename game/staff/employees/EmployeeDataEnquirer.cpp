@@ -58,9 +58,13 @@ void EmployeeDataEnquirer::SaveData() const {
     SaveRecord(roster);
 }
 
-EmployeeRuntimeInfo EmployeeDataEnquirer::Describe(const EmployeeModelInfo& employee) const {
+const EmployeeInfo& EmployeeDataEnquirer::LookOf(const EmployeeModelInfo& employee) const {
     const EmployeeInfo* own = looks.GetInfo(employee.EmployeeID);
-    const EmployeeInfo& look = own ? *own : *looks.GetInfo(1);
+    return own ? *own : *looks.GetInfo(1);
+}
+
+EmployeeRuntimeInfo EmployeeDataEnquirer::Describe(const EmployeeModelInfo& employee) const {
+    const EmployeeInfo& look = LookOf(employee);
     EmployeeRuntimeInfo info{.Serial = employee.Serial,
                              .Quality = std::clamp(employee.Quality, QualityType::Common, QualityType::Epic),
                              .Name = employee.Name,

@@ -18,6 +18,8 @@ public:
     void SaveData() const;
 
     EmployeeRuntimeInfo Describe(const EmployeeModelInfo& employee) const;
+    // The employee's own look, or the first one when the tables lack it.
+    const EmployeeInfo& LookOf(const EmployeeModelInfo& employee) const;
     // An add-on that the table no longer has is left out.
     std::vector<EmployeeAddonRuntimeInfo> Describe(std::span<const EmployeeAddonModelInfo> addons) const;
     // The address of the body picture of one who wears no work wear.

@@ -11,6 +11,7 @@
 #include "game/staff/technology/TechnologyDataTable.h"
 #include "game/world/SimWorld.h"
 #include "game/world/SimWorldConst.h"
+#include "platform/core/Log.h"
 
 namespace game {
 
@@ -25,6 +26,13 @@ Task<> EmployeeManager::Load() {
     for (const auto& employee : _data->roster->EmployeeModelInfos) {
         const auto room = Module<SimWorld>()->Data().GetRoomData(employee->RoomID);
         if (!room || room->ModelInfo().employee != employee->Serial) employee->RoomID = 0;
+    }
+    // If the staff's record was lost, a room would wait for an employee who never comes to work.
+    for (const auto& room : Module<SimWorld>()->Data().GetRoomDatas()) {
+        const std::uint32_t serial = room->ModelInfo().employee;
+        if (serial == 0 || Find(serial)) continue;
+        Log::Warning("Room {} has employee {}, who is not on the staff", room->id, serial);
+        room->AssignEmployee(0);
     }
     _recruitingOffice = std::make_unique<RecruitingOffice>(*_data);
     _addonIncubator = std::make_unique<AddonIncubator>(*_data);
@@ -104,7 +112,7 @@ std::vector<EmployeeRuntimeInfo> EmployeeManager::GetEmployees(bool assigned) co
 
 int EmployeeManager::GetEmployeeId(std::uint32_t serial) const {
     const auto employee = Find(serial);
-    return employee ? employee->EmployeeID : 0;
+    return employee ? _data->LookOf(*employee).ID : 0;
 }
 
 float EmployeeManager::GetEmployeeSalary(std::uint32_t serial) const {

@@ -1,0 +1,46 @@
+// The points of a game's life from which the endurance tests set out: a newcomer in the tutorial, a business half
+// built with missions and bookings running, and one that is all built and researched in the second season.
+#pragma once
+
+#include <cstdlib>
+
+#include "framework/tables/DataTableManager.h"
+#include "game/goals/missions/GameMission.h"
+#include "game/service/reservation/ReservationManager.h"
+#include "game/staff/technology/TechnologyDataTable.h"
+#include "game/staff/technology/TechnologyModel.h"
+#include "tools/playtest/BuiltWorld.h"
+#include "tools/playtest/Grants.h"
+#include "tools/playtest/Playtest.h"
+
+namespace playtest {
+
+enum class Stage { New, Middle, Late };
+
+inline const char* StageName(Stage stage) {
+    constexpr const char* Names[] = {"New", "Middle", "Late"};
+    return Names[static_cast<int>(stage)];
+}
+
+// The long form of a test runs whole only with QUILBET_LONG set.
+inline bool IsLongRun() { return std::getenv("QUILBET_LONG") != nullptr; }
+
+// Takes the running game, started on the tutorial for a new one, to that stage.
+inline void Reach(Playtest& game, Stage stage) {
+    using namespace game;
+    if (stage == Stage::New) return;
+    if (stage == Stage::Late) {
+        game.EditSave<TechnologyModel>([](TechnologyModel& model) {
+            for (const auto& [id, tech] : Table<TechnologyDataTable>(TechnologyDataTable::TableName).TechnologyInfos)
+                model.UpgradeTechnology(id, tech.MaxLevel);
+        });
+    }
+    BuiltWorld world{.season = stage == Stage::Late ? 2 : 1};
+    if (stage == Stage::Middle) world.level = 3;
+    world.Enter(game);
+    Module<GameMission>()->Active();
+    Module<ReservationManager>()->UnLock();
+    Give(ItemType::Gem, 5000);
+}
+
+}  // namespace playtest
