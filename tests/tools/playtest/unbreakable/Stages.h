@@ -30,9 +30,11 @@ inline void Reach(Playtest& game, Stage stage) {
     using namespace game;
     if (stage == Stage::New) return;
     if (stage == Stage::Late) {
-        game.EditSave<TechnologyModel>([](TechnologyModel& model) {
-            for (const auto& [id, tech] : Table<TechnologyDataTable>(TechnologyDataTable::TableName).TechnologyInfos)
-                model.UpgradeTechnology(id, tech.MaxLevel);
+        std::vector<std::pair<int, int>> tops;
+        for (const auto& [id, tech] : Table<TechnologyDataTable>(TechnologyDataTable::TableName).TechnologyInfos)
+            tops.emplace_back(id, tech.MaxLevel);
+        game.EditSave<TechnologyModel>([tops](TechnologyModel& model) {
+            for (const auto& [id, level] : tops) model.UpgradeTechnology(id, level);
         });
     }
     BuiltWorld world{.season = stage == Stage::Late ? 2 : 1};

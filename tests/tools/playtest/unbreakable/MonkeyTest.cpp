@@ -1,0 +1,98 @@
+// Senseless play from each stage of a game, after which the game must still take input, move its camera and save.
+// A few minutes of one seed a stage by default; twenty seeds of half an hour with QUILBET_LONG set.
+#include "framework/camera/CameraManager.h"
+#include "framework/ui/UIManager.h"
+#include "game/goals/guide/GameGuide.h"
+#include "game/shell/player/Player.h"
+#include "game/world/SimWorldConst.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
+#include "tests/support/GameTest.h"
+#include "tests/tools/playtest/unbreakable/Stages.h"
+#include "tools/playtest/Guides.h"
+#include "tools/playtest/Monkey.h"
+
+namespace playtest {
+namespace {
+
+using game::ItemType;
+using game::Module;
+using game::Player;
+
+const double Seconds = IsLongRun() ? 30 * 60 : 3 * 60;
+const int Seeds = IsLongRun() ? 20 : 1;
+
+std::vector<std::tuple<Stage, int>> Runs() {
+    std::vector<std::tuple<Stage, int>> runs;
+    for (const Stage stage : {Stage::New, Stage::Middle, Stage::Late}) {
+        for (int seed = 1; seed <= Seeds; ++seed) runs.emplace_back(stage, seed);
+    }
+    return runs;
+}
+
+class MonkeyTest : public GameTest, public testing::WithParamInterface<std::tuple<Stage, int>> {
+protected:
+    MonkeyTest() {
+        tutorial = Start() == Stage::New;
+        game.options.prompts = true;
+    }
+
+    static Stage Start() { return std::get<0>(GetParam()); }
+
+    static Vector3 CameraPosition() {
+        return framework::Entry().Camera().GetCamera(game::SimWorldConst::WorldCamera)->Node().Position();
+    }
+
+    // The tutorial holds the camera still, and saves nothing until its step is done; one guide may follow another.
+    void FollowGuides() {
+        constexpr int MostGuides = 10;
+        for (int guides = 0; guides < MostGuides && (game.Wait(2), game::GameGuide::Guide()); ++guides)
+            FollowGuide(game);
+        ASSERT_FALSE(game::GameGuide::Guide());
+    }
+
+    // Back keys close what is open, until the last one asks whether to leave.
+    void CloseEverything() {
+        constexpr int MostViews = 12;
+        for (int presses = 0; !game.HasView("ExitDialog"); ++presses) {
+            ASSERT_LT(presses, MostViews) << "the back key no longer closes the views";
+            game.Back();
+            game.Wait(1);
+        }
+        game.Back();
+        game.ExpectNoView("ExitDialog");
+    }
+};
+
+TEST_P(MonkeyTest, LeavesAGameThatStillPlays) {
+    Reach(game, Start());
+    RunMonkey(game, Seconds, static_cast<std::uint64_t>(std::get<1>(GetParam())));
+
+    game.Wait(10);
+    // A guide that ends may leave its panel open, and one may follow another.
+    for (int round = 0; round < 2; ++round) {
+        FollowGuides();
+        CloseEverything();
+    }
+    // Zoomed all the way out, a small business fills the screen and leaves the camera nowhere to go.
+    game.Zoom(2);
+    const Vector3 before = CameraPosition();
+    const Vector2 middle = Screen::Size() / 2.0f;
+    game.Drag(middle, middle + Vector2{200, 150});
+    game.Wait(1);
+    EXPECT_NE(CameraPosition(), before) << "the camera no longer moves";
+
+    Module<Player>()->EarnItem(ItemType::Gem, 7);
+    const std::int64_t gems = Module<Player>()->GetItem(ItemType::Gem);
+    game.Frames(1);
+    game.Kill();
+    game.Start();
+    EXPECT_EQ(Module<Player>()->GetItem(ItemType::Gem), gems) << "the game no longer saves";
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::ValuesIn(Runs()), [](const auto& info) {
+    return fmt::format("{}Seed{}", StageName(std::get<0>(info.param)), std::get<1>(info.param));
+});
+
+}  // namespace
+}  // namespace playtest
