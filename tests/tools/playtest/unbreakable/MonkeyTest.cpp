@@ -51,11 +51,25 @@ protected:
         ASSERT_FALSE(game::GameGuide::Guide());
     }
 
-    // Back keys close what is open, until the last one asks whether to leave.
+    // A guide that ends may leave its panel open, one guide may follow another, and waiting dialogs pop up.
+    void ClearTheScreen() {
+        constexpr int MostRounds = 4;
+        for (int round = 0; round == 0 || framework::Entry().UI().HasPopupWindow(); ++round) {
+            ASSERT_LT(round, MostRounds) << "the views keep coming back";
+            FollowGuides();
+            CloseEverything();
+            game.Wait(2);
+        }
+    }
+
+    // Back keys close what is open, until the last one asks whether to leave. Two dialogs want an answer instead: the
+    // privacy terms after the data were deleted, and the earnings of an absence.
     void CloseEverything() {
         constexpr int MostViews = 12;
         for (int presses = 0; !game.HasView("ExitDialog"); ++presses) {
             ASSERT_LT(presses, MostViews) << "the back key no longer closes the views";
+            if (game.HasView("PrivacyConfirmView")) game.Tap("agree_btn");
+            if (game.HasView("OfflineView")) game.Tap("ContinueBtn");
             game.Back();
             game.Wait(1);
         }
@@ -69,25 +83,30 @@ TEST_P(MonkeyTest, LeavesAGameThatStillPlays) {
     RunMonkey(game, Seconds, static_cast<std::uint64_t>(std::get<1>(GetParam())));
 
     game.Wait(10);
-    // A guide that ends may leave its panel open, and one may follow another.
-    for (int round = 0; round < 2; ++round) {
-        FollowGuides();
-        CloseEverything();
-    }
-    // Zoomed all the way out, a small business fills the screen and leaves the camera nowhere to go.
-    game.Zoom(2);
-    const Vector3 before = CameraPosition();
-    const Vector2 middle = Screen::Size() / 2.0f;
-    game.Drag(middle, middle + Vector2{200, 150});
-    game.Wait(1);
-    EXPECT_NE(CameraPosition(), before) << "the camera no longer moves";
+    // A guide that begins meanwhile holds the camera and the saves, and so the checks start again after it.
+    constexpr int MostTries = 6;
+    bool moved = false, saved = false;
+    for (int tries = 0; tries < MostTries && !(moved && saved); ++tries) {
+        ClearTheScreen();
+        // Zoomed all the way out, a small business fills the screen and leaves the camera nowhere to go.
+        game.Zoom(2);
+        const Vector3 before = CameraPosition();
+        const Vector2 middle = Screen::Size() / 2.0f;
+        game.Drag(middle, middle + Vector2{200, 150});
+        game.Wait(1);
+        if (game::GameGuide::Guide()) continue;
+        moved = CameraPosition() != before;
 
-    Module<Player>()->EarnItem(ItemType::Gem, 7);
-    const std::int64_t gems = Module<Player>()->GetItem(ItemType::Gem);
-    game.Frames(1);
-    game.Kill();
-    game.Start();
-    EXPECT_EQ(Module<Player>()->GetItem(ItemType::Gem), gems) << "the game no longer saves";
+        Module<Player>()->EarnItem(ItemType::Gem, 7);
+        const std::int64_t gems = Module<Player>()->GetItem(ItemType::Gem);
+        game.Frames(1);
+        if (game::GameGuide::Guide()) continue;
+        game.Kill();
+        game.Start();
+        saved = Module<Player>()->GetItem(ItemType::Gem) == gems;
+    }
+    EXPECT_TRUE(moved) << "the camera no longer moves";
+    EXPECT_TRUE(saved) << "the game no longer saves";
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::ValuesIn(Runs()), [](const auto& info) {
