@@ -8,8 +8,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "tests/support/GameTest.h"
+#include "tests/tools/playtest/unbreakable/ClearScreen.h"
 #include "tests/tools/playtest/unbreakable/Stages.h"
-#include "tools/playtest/Guides.h"
 #include "tools/playtest/Monkey.h"
 
 namespace playtest {
@@ -42,40 +42,6 @@ protected:
     static Vector3 CameraPosition() {
         return framework::Entry().Camera().GetCamera(game::SimWorldConst::WorldCamera)->Node().Position();
     }
-
-    // The tutorial holds the camera still, and saves nothing until its step is done; one guide may follow another.
-    void FollowGuides() {
-        constexpr int MostGuides = 10;
-        for (int guides = 0; guides < MostGuides && (game.Wait(2), game::GameGuide::Guide()); ++guides)
-            FollowGuide(game);
-        ASSERT_FALSE(game::GameGuide::Guide());
-    }
-
-    // A guide that ends may leave its panel open, one guide may follow another, and waiting dialogs pop up.
-    void ClearTheScreen() {
-        constexpr int MostRounds = 4;
-        for (int round = 0; round == 0 || framework::Entry().UI().HasPopupWindow(); ++round) {
-            ASSERT_LT(round, MostRounds) << "the views keep coming back";
-            FollowGuides();
-            CloseEverything();
-            game.Wait(2);
-        }
-    }
-
-    // Back keys close what is open, until the last one asks whether to leave. Two dialogs want an answer instead: the
-    // privacy terms after the data were deleted, and the earnings of an absence.
-    void CloseEverything() {
-        constexpr int MostViews = 12;
-        for (int presses = 0; !game.HasView("ExitDialog"); ++presses) {
-            ASSERT_LT(presses, MostViews) << "the back key no longer closes the views";
-            if (game.HasView("PrivacyConfirmView")) game.Tap("agree_btn");
-            if (game.HasView("OfflineView")) game.Tap("ContinueBtn");
-            game.Back();
-            game.Wait(1);
-        }
-        game.Back();
-        game.ExpectNoView("ExitDialog");
-    }
 };
 
 TEST_P(MonkeyTest, LeavesAGameThatStillPlays) {
@@ -87,7 +53,7 @@ TEST_P(MonkeyTest, LeavesAGameThatStillPlays) {
     constexpr int MostTries = 6;
     bool moved = false, saved = false;
     for (int tries = 0; tries < MostTries && !(moved && saved); ++tries) {
-        ClearTheScreen();
+        ClearTheScreen(game);
         // Zoomed all the way out, a small business fills the screen and leaves the camera nowhere to go.
         game.Zoom(2);
         const Vector3 before = CameraPosition();
