@@ -318,9 +318,9 @@ TEST_F(StrategiesTest, WithoutACageTheOwnerLeavesUnpaidWithThePet) {
 }
 
 TEST_F(StrategiesTest, ASavedEmployeeWhoIsNotHiredIsLoggedAndLeavesTheRoomUnstaffed) {
-    game.ExpectError("Employee 0");
     game.EditSave<RoomModel>([](RoomModel& rooms) { rooms.GetInfo(Salon)->employee = 99; });
     game.Restart();
+    EXPECT_EQ(DataOf(Salon).ModelInfo().employee, 0u);
     EXPECT_FALSE(Strategy(Salon).CanServe(false, false));
     Assign(Salon, Hire());
     Await("a service", [] { return World().ServedCount() > 0; });

@@ -8,6 +8,7 @@
 #include "tools/playtest/Guides.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/ScreenReader.h"
+#include "tools/playtest/Target.h"
 
 namespace playtest {
 
@@ -18,35 +19,37 @@ inline void FollowGuides(Playtest& game) {
     ASSERT_FALSE(game::GameGuide::Guide());
 }
 
-// The close button of the topmost view, for those that do not take the back key.
-inline std::optional<std::string> CloseButtonOnTop() {
+// The close button of the topmost view, if it has one that can be tapped.
+inline std::optional<Target> CloseButtonOnTop() {
     const std::vector<ViewOnScreen> views = ReadScreen();
     for (auto view = views.rbegin(); view != views.rend(); ++view) {
         if (!view->root) continue;
-        for (const std::string& button : view->buttons) {
-            if (button.find("close") != button.npos || button.find("Close") != button.npos)
-                return fmt::format("{}/{}", view->name, button);
+        for (std::size_t index = 0; index < view->buttons.size(); ++index) {
+            const std::string& name = view->buttons[index];
+            const Target button(view->buttonNodes[index]);
+            if ((name.find("close") != name.npos || name.find("Close") != name.npos) && !button.Obstacle())
+                return button;
         }
         return std::nullopt;
     }
     return std::nullopt;
 }
 
-// Back keys close what is open, until the last one asks whether to leave. Some views want an answer instead: the
-// store's sheet, the privacy terms after the data were deleted and the earnings of an absence; others, like the
-// request for a rating, only their close button.
+// Closes what is open by its close button or, failing one, the back key, until a back key asks whether to leave. Some
+// views want an answer instead: the store's sheet, the privacy terms after the data were deleted, and the earnings of
+// an absence.
 inline void CloseEverything(Playtest& game) {
     constexpr int MostViews = 12;
     for (int presses = 0; !game.HasView("ExitDialog"); ++presses) {
-        ASSERT_LT(presses, MostViews) << "the back key no longer closes the views\n" << DescribeScreen();
+        ASSERT_LT(presses, MostViews) << "the views no longer close\n" << DescribeScreen();
         if (game.HasView("TestStore")) game.Tap("sdk_cancel_btn");
         if (game.HasView("PrivacyConfirmView")) game.Tap("agree_btn");
         if (game.HasView("OfflineView")) game.Tap("ContinueBtn");
-        const std::string before = DescribeScreen();
-        game.Back();
+        if (const std::optional<Target> close = CloseButtonOnTop())
+            game.TapAt(Playtest::PointOf(*close));
+        else
+            game.Back();
         game.Wait(1);
-        if (DescribeScreen() != before || game.HasView("ExitDialog")) continue;
-        if (const auto close = CloseButtonOnTop(); close && game.CanTap(*close)) game.Tap(*close);
     }
     game.Back();
     game.ExpectNoView("ExitDialog");
