@@ -1,5 +1,6 @@
-// Ten minutes away with each view open in turn, as far as a button of the main menu opens one. Afterwards the game
-// must still close its views and serve its customers.
+// Ten minutes away with each view open in turn: every view that a button of the main menu or the resource bar or a
+// room opens, and every view that a button of those opens. Afterwards the game must still close its views and serve
+// its customers.
 #include "game/world/SimWorld.h"
 #include "tests/support/GameTest.h"
 #include "tests/tools/playtest/unbreakable/ClearScreen.h"
@@ -29,7 +30,12 @@ protected:
     // Taps the buttons in turn from the plain world view, and answers the views that each of them opened.
     std::vector<std::vector<std::string>> Visit(const std::vector<std::string>& path) {
         std::vector<std::vector<std::string>> paths;
-        const std::vector<std::string> buttons = path.empty() ? ButtonsOf("MainMenu") : ButtonsOf(opened.back());
+        std::vector<std::string> buttons = path.empty() ? ButtonsOf("MainMenu") : ButtonsOf(opened.back());
+        if (path.empty()) {
+            std::ranges::copy(ButtonsOf("ResourceBar"), std::back_inserter(buttons));
+            // An office, a department of each kind, the vault and the season's room.
+            for (const char* room : {"301", "701", "901", "1101", "1301", "1501", "1601"}) buttons.emplace_back(room);
+        }
         for (const std::string& button : buttons) {
             if (button.find("close") != button.npos || button.find("Close") != button.npos) continue;
             std::vector<std::string> next = path;
@@ -65,6 +71,7 @@ TEST_F(AbsenceTest, EveryViewOutlastsTenMinutesAway) {
     for (std::size_t index = 0; index < paths.size(); ++index) {
         if (!Open(paths[index]) || !absentFrom.insert(opened.back()).second) continue;
         SCOPED_TRACE(fmt::format("{} via {}", opened.back(), fmt::join(paths[index], ", ")));
+        if (paths[index].size() == 1) std::ranges::copy(Visit(paths[index]), std::back_inserter(paths));
         game.Away(Absence);
         game.Wait(5);
         ClearTheScreen(game);
@@ -73,7 +80,7 @@ TEST_F(AbsenceTest, EveryViewOutlastsTenMinutesAway) {
         EXPECT_GT(game::Module<game::SimWorld>()->ServedCount(), served);
     }
     std::cout << absentFrom.size() << " views: " << fmt::format("{}", fmt::join(absentFrom, " ")) << '\n';
-    EXPECT_GE(absentFrom.size(), 12u);
+    EXPECT_GE(absentFrom.size(), 25u);
 }
 
 }  // namespace
