@@ -64,7 +64,9 @@ constexpr GuideTest Conditions[] = {
     {"CheckBuilding", Room, RoomBegun},
     {"HasEmployee", Nothing,
      [](Numbers) { return !Staff().GetAssignedEmployees().empty() || !Staff().GetUnAssignedEmployees().empty(); }},
-    {"CheckEmployeeAtRoom", Room, IsStaffed},
+    // Only someone free can be put in the room: with nobody free the guide would point at an empty list.
+    {"CheckEmployeeAtRoom", Room,
+     [](Numbers room) { return IsStaffed(room) || Staff().GetUnAssignedEmployees().empty(); }},
     {"BuildingRankUped", Room,
      [](Numbers room) { return World().RoomHasBuilding(room[0], 2) || World().RoomBuilding(room[0]); }},
     {"GemBankCollection", Nothing, [](Numbers) { return Bank().Model().claim > 0; }},

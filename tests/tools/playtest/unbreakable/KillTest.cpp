@@ -82,6 +82,8 @@ public:
         _ledger.gems = wallet->GetItem(ItemType::Gem);
         for (const auto& room : Rooms()) {
             const RoomModelInfo& saved = room->ModelInfo();
+            // A season's room is pulled down when the season ends, which pays nothing back.
+            if (room->roomType == RoomType::Season) continue;
             _ledger.rooms[room->id] = {.levels = LevelsOf(saved), .addonLevel = saved.Level, .addons = AddonsOf(saved)};
         }
         for (const auto& [id, level] : CurrentResearch()) _ledger.research[id].levels = level;
@@ -119,7 +121,8 @@ private:
         const int choice = _random.Range(0, 3);
         if (choice == 2) return Research();
         std::vector<Ref<RoomData>> rooms = Rooms();
-        std::erase_if(rooms, [](const Ref<RoomData>& room) { return room->IsUpgrading() || !room->IsInSeason(); });
+        std::erase_if(
+            rooms, [](const Ref<RoomData>& room) { return room->IsUpgrading() || room->roomType == RoomType::Season; });
         if (rooms.empty()) return;
         const Ref<RoomData> room = rooms[static_cast<std::size_t>(_random.Range(0, static_cast<int>(rooms.size())))];
         choice == 0 ? Level(*room) : Addon(*room);
