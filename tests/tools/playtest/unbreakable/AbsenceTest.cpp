@@ -27,6 +27,9 @@ std::vector<std::string> ButtonsOf(std::string_view viewName) {
 
 class AbsenceTest : public GameTest {
 protected:
+    // With the earnings of the absence, and the dialogs that open by themselves.
+    AbsenceTest() { game.options.prompts = true; }
+
     // Taps the buttons in turn from the plain world view, and answers the views that each of them opened.
     std::vector<std::vector<std::string>> Visit(const std::vector<std::string>& path) {
         std::vector<std::vector<std::string>> paths;
