@@ -97,10 +97,12 @@ public:
             try {
                 BuySomething();
             } catch (const Thwarted&) {
-                _purchase.reset();
+                // A dialog came between: the next purchase may do better.
             }
             _purchase.reset();
-            while (Entry().UI().HasPopupWindow() && !GameGuide::Guide()) _game.Back();
+            constexpr int MostViews = 5;
+            for (int views = 0; views < MostViews && Entry().UI().HasPopupWindow() && !GameGuide::Guide(); ++views)
+                _game.Back();
             _game.Wait(_random.Range(0.0f, 0.3f));
         }
     }
@@ -268,6 +270,9 @@ protected:
             for (const char* name : {"PlayerModel", "RoomModel", "TechnologyModel", "TechnologyIncubatorModel"})
                 records[name] = framework::SaveCipher().Decrypt(Store().GetString(name));
             records[LedgerKey] = Store().GetString(LedgerKey);
+            // This run changes the records too, and the next shopper may be killed before it opens a ledger of its own.
+            Store().DeleteKey(LedgerKey);
+            Store().Flush();
         });
         game.Start();
         ++launches;
