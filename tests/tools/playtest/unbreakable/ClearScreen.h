@@ -42,10 +42,12 @@ inline void CloseEverything(Playtest& game) {
     constexpr int MostViews = 12;
     for (int presses = 0; !game.HasView("ExitDialog"); ++presses) {
         ASSERT_LT(presses, MostViews) << "the views no longer close\n" << DescribeScreen();
-        if (game.HasView("TestStore")) game.Tap("sdk_cancel_btn");
-        if (game.HasView("PrivacyConfirmView")) game.Tap("agree_btn");
-        if (game.HasView("OfflineView")) game.Tap("ContinueBtn");
-        if (const std::optional<Target> close = CloseButtonOnTop())
+        constexpr std::array Answers{"TestStore/sdk_cancel_btn", "PrivacyConfirmView/agree_btn",
+                                     "OfflineView/ContinueBtn"};
+        if (const auto answer = std::ranges::find_if(Answers, [&](const char* button) { return game.CanTap(button); });
+            answer != Answers.end())
+            game.Tap(*answer);
+        else if (const std::optional<Target> close = CloseButtonOnTop())
             game.TapAt(Playtest::PointOf(*close));
         else
             game.Back();
