@@ -41,7 +41,12 @@ SimWorldData::SimWorldData(SimWorld& world)
       _placements(WorldTable<SimWorldAssets>()),
       _roomModel(Entry().DataModel().GetData<RoomModel>()),
       _worldModel(Entry().DataModel().GetData<SimWorldModel>()) {
-    for (const auto& [id, info] : WorldTable<RoomDataTable>().RoomInfos) AddRoom(info);
+    const auto& rooms = WorldTable<RoomDataTable>().RoomInfos;
+    for (const auto& [id, info] : rooms) AddRoom(info);
+    // Kept in the record, for tables that may know it again.
+    for (const auto& saved : _roomModel->RoomModelInfos) {
+        if (!rooms.contains(saved->ID)) Log::Warning("The saved room {} is in no table and is left out", saved->ID);
+    }
     SortUpgradingRooms();
 }
 

@@ -137,7 +137,7 @@ TEST_F(DamagedSaveTest, IdsThatNothingKnowsAreLeftAlone) {
     for (const auto& [name, text] : Records(saved)) {
         const std::string json = Decrypted(text);
         const std::string damaged = WithMissingIds(Json::parse(json)).dump();
-        if (damaged.find(std::to_string(MissingIds / 1000)) == damaged.npos) continue;
+        if (damaged == Json::parse(json).dump()) continue;
         SCOPED_TRACE(name + " " + damaged);
         EXPECT_NO_THROW({
             StartWith(name, SaveCipher().Encrypt(damaged));
