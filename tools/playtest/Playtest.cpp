@@ -58,7 +58,9 @@ Playtest::~Playtest() {
 }
 
 const std::filesystem::path& Playtest::DataFolder() const {
-    return options.dataFolder.empty() ? _temporaryFolder.Path() : options.dataFolder;
+    if (!options.dataFolder.empty()) return options.dataFolder;
+    if (!_temporaryFolder) _temporaryFolder.emplace();
+    return _temporaryFolder->Path();
 }
 
 void Playtest::Launch() {

@@ -153,7 +153,8 @@ private:
     void OnLog(LogLevel level, std::string_view line);
     void ThrowLoggedErrors();
 
-    TemporaryFolder _temporaryFolder;
+    // Made when first asked for, so that a game on a folder of its own leaves nothing behind, even when it is killed.
+    mutable std::optional<TemporaryFolder> _temporaryFolder;
     std::unique_ptr<app::Session> _session;
     std::unique_ptr<OffscreenContext> _graphics;
     // The wall clock while the game is not running; none before the first launch.
