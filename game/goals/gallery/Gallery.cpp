@@ -29,7 +29,10 @@ void Track(ResourceTrackType type, ItemType item, int quantity, int petId) {
 void Gallery::Init() {
     _dataModel = LoadRecord<GalleryDataModel>();
     _dataTable = &Table<GalleryDataTable>(GalleryDataTable::TableName);
-    for (auto& pet : _dataModel->galleryModelInfo) pet.level = std::clamp(pet.level, 0, GalleryInfo::MaxLevel);
+    for (auto& pet : _dataModel->galleryModelInfo) {
+        pet.level = std::clamp(pet.level, 0, GalleryInfo::MaxLevel);
+        if (!GetGalleryInfo(pet.id)) Log::Warning("The gallery holds pet {}, which is in no table", pet.id);
+    }
     // Every player has the first two, and with neither no customer could come.
     for (const int first : {GalleryDataModel::FirstCat, GalleryDataModel::FirstDog}) {
         if (FindOwned(first)) continue;

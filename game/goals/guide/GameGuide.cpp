@@ -1,6 +1,7 @@
 #include "game/goals/guide/GameGuide.h"
 
-#include "game/shell/widgets/ScrollViewButton.h"
+#include <fmt/ranges.h>
+
 #include "framework/camera/CameraController.h"
 #include "framework/camera/CameraManager.h"
 #include "framework/log/GameLog.h"
@@ -10,6 +11,7 @@
 #include "game/goals/guide/GuideVocabulary.h"
 #include "game/shell/player/Player.h"
 #include "game/shell/track/GameTrack.h"
+#include "game/shell/widgets/ScrollViewButton.h"
 #include "game/world/SimWorld.h"
 #include "game/world/SimWorldConst.h"
 #include "platform/core/Log.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr int CameraMilliseconds = 500;
 // A target may still be loading when its step begins.
 constexpr int TargetPatienceMilliseconds = 1500;
+// Of those that a save lists and no table knows: enough to find them.
+constexpr std::size_t NamedGuides = 5;
 
 InputEventDispatcher& Dispatcher() { return Entry().InputEventDispatcher(); }
 
@@ -58,8 +62,16 @@ Ref<SceneObject> FindTarget(SceneObject& scope, std::span<const std::string_view
 
 void GameGuide::Init() {
     _guideData = LoadRecord<GuideData>();
-    for (const auto& [id, guide] : Table<GuideModelTable>(GuideModelTable::TableName).Values) {
+    const auto& guides = Table<GuideModelTable>(GuideModelTable::TableName).Values;
+    for (const auto& [id, guide] : guides) {
         if (!CompleteGuide(id)) AddGuide(guide);
+    }
+    std::vector<int> unknown;
+    std::ranges::copy_if(_guideData->CompletedUnits(), std::back_inserter(unknown),
+                         [&](int id) { return !guides.contains(id); });
+    if (!unknown.empty()) {
+        Log::Warning("{} saved guides are in no table: {}{}", unknown.size(),
+                     fmt::join(unknown | std::views::take(NamedGuides), ", "), unknown.size() > NamedGuides ? "…" : "");
     }
     Dispatcher().SetGuideCheck({this, [this] { return _doingUnit != nullptr; }});
     OnViewEvent<GameGuide>(Events::ShowGuideMask, &GameGuide::ShowGuideMask);

@@ -12,6 +12,7 @@ namespace game {
 struct GuideData : DataModel<GuideData> {
     bool HasUnitData(int guideId) const { return std::ranges::count(_completedUnits, guideId) > 0; }
     void AddUnitData(int guideId) { _completedUnits.push_back(guideId); }
+    const std::vector<int>& CompletedUnits() const { return _completedUnits; }
 
 private:
     std::vector<int> _completedUnits;

@@ -2,6 +2,7 @@
 
 #include "framework/tables/DataTableManager.h"
 #include "game/shell/module/ModuleBase.h"
+#include "platform/core/Log.h"
 
 namespace game {
 
@@ -18,6 +19,13 @@ void MissionManager::Active() {
 
 void MissionManager::Init() {
     const int lastMissionId = static_cast<int>(_missions.size());
+    // None yet, and one past the last once the chain is finished, are in no table either.
+    const auto isKnown = [&](int id) { return id == 0 || id == lastMissionId + 1 || _missions.contains(id); };
+    if (!isKnown(_missionModel->NewMissionID))
+        Log::Warning("The saved next mission {} is in no table", _missionModel->NewMissionID);
+    for (const MissionModelInfo& entry : _missionModel->MissionModelInfos) {
+        if (!isKnown(entry.MissionID)) Log::Warning("The saved mission {} is in no table", entry.MissionID);
+    }
     _missionModel->ResetMission(lastMissionId);
     if (_missionModel->NewMissionID > lastMissionId) return;
     if (_missionModel->MissionModelInfos.empty()) _missionModel->UpdateMissionModel();

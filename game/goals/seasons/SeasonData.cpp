@@ -1,11 +1,16 @@
 #include "game/goals/seasons/SeasonData.h"
 
 #include "game/shell/module/ModuleBase.h"
+#include "platform/core/Log.h"
 
 namespace game {
 
 SeasonData::SeasonData(const SeasonDataTable& table, std::shared_ptr<SeasonModel> model)
     : _table(table), _model(std::move(model)) {
+    // Kept in the record, for tables that may know them again.
+    for (const auto& saved : _model->SeasonModelInfos) {
+        if (!_table.SeasonInfos.contains(saved->ID)) Log::Warning("The saved season {} is in no table", saved->ID);
+    }
     for (const auto& [id, season] : _table.SeasonInfos) {
         if (!_model->GetInfo(id)) _model->SeasonModelInfos.push_back(std::make_shared<SeasonModelInfo>(id));
         const auto progress = _model->GetInfo(id);

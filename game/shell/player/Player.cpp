@@ -9,6 +9,7 @@
 #include "game/shell/module/GameEvents.h"
 #include "game/shell/player/PlayerModel.h"
 #include "game/shell/track/GameTrack.h"
+#include "platform/core/Log.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,11 @@ struct StartUpFinished : EventArgs<StartUpFinished> {};
 
 void Player::Init() {
     _playerModel = LoadRecord<PlayerModel>();
+    for (const ItemModelInfo& item : _playerModel->Items) {
+        if (!IsDefined(item.ItemType))
+            Log::Warning("The wallet holds item type {}, which the game does not know",
+                         static_cast<int>(item.ItemType));
+    }
     Entry().Audio().UpdateAudioSwitch(_playerModel->BgmSwitch, _playerModel->SfxSwitch);
     _mainMenuViewData = Spawn<MainMenuViewData>();
     _fever = CreateModule<Fever>(&Node());

@@ -2,6 +2,7 @@
 
 #include "game/shell/module/AutoPopManager.h"
 #include "game/shell/player/Player.h"
+#include "platform/core/Log.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,8 @@ const std::array<LimitedTimeGiftPack::Pack, 3> LimitedTimeGiftPack::Packs{{
 
 void LimitedTimeGiftPack::Awake() {
     AnswerViews<LimitedTimeGiftPackNotice, LimitedTimeGiftPackView>();
+    if (const int saved = _shopData.CurrentPromotion(); CurrentIndex() != saved)
+        Log::Warning("The saved gift pack {} is unknown and counts as a pause", saved);
     const TimeStamp end = _shopData.CurrentPromotionEndTime();
     if (end == 0) return StartFirstPack().Detach();
     if (TimeUtil::GetTimeStamp() < end && CheckCondition(CurrentIndex())) RunCurrentPack();

@@ -33,9 +33,10 @@ EmployeeDataEnquirer::EmployeeDataEnquirer()
 void EmployeeDataEnquirer::Reconcile() {
     const auto check = [this](const EmployeeModelInfo& employee) {
         roster->Serial = std::max(roster->Serial, employee.Serial);
-        if (!looks.GetInfo(employee.EmployeeID) || Describe(employee.Addons).size() != employee.Addons.size()) {
-            Log::Warning("The employee {} has a look or an add-on that the tables lack", employee.Serial);
-        }
+        if (!looks.GetInfo(employee.EmployeeID))
+            Log::Warning("The employee {} has look {}, which is in no table", employee.Serial, employee.EmployeeID);
+        if (Describe(employee.Addons).size() != employee.Addons.size())
+            Log::Warning("The employee {} has an add-on that the tables lack", employee.Serial);
     };
     for (const auto& employee : roster->EmployeeModelInfos) check(*employee);
     for (const auto& candidate : office->FreeEmployeeModelInfos) check(candidate.EmployeeModelInfo);

@@ -11,6 +11,7 @@
 #include "game/staff/technology/TechnologySpeedUpDialog.h"
 #include "game/staff/technology/TechnologyTreeView.h"
 #include "game/world/SimWorld.h"
+#include "platform/core/Log.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,7 @@ void TechnologyTree::Init() {
     _incubatorModel = LoadRecord<TechnologyIncubatorModel>();
     _data = std::make_shared<TechnologyTreeRuntimeData>(Table<TechnologyDataTable>(TechnologyDataTable::TableName),
                                                         _technologyModel, _incubatorModel);
+    WarnOfUnknownTechnologies();
 
     OnViewEvent<MainMenuView>(MainMenuView::Events::TechnologyTree, &TechnologyTree::ShowTechnologyTree);
 
@@ -60,6 +62,21 @@ void TechnologyTree::Update() {
         ResearchComplete();
     } else {
         ShowProgress();
+    }
+}
+
+// Kept in the records, for tables that may know them again.
+void TechnologyTree::WarnOfUnknownTechnologies() const {
+    for (const TechnologyModelInfo& saved : _technologyModel->Infos) {
+        if (!_data->Find(saved.ID)) Log::Warning("The saved technology {} is in no table", saved.ID);
+    }
+    for (const TechnologyIncubatorInfo& slot : _incubatorModel->IncubatorInfos) {
+        if (!slot.IsIdle() && !_data->Find(slot.Target))
+            Log::Warning("Research slot {} runs technology {}, which is in no table", slot.Serial, slot.Target);
+    }
+    for (const int techId : _incubatorModel->AdList) {
+        if (!_data->Find(techId))
+            Log::Warning("A video shortened the research of technology {}, which is in no table", techId);
     }
 }
 

@@ -37,6 +37,7 @@ public:
 private:
     void Init() override;
     void Update() override;
+    void WarnOfUnknownTechnologies() const;
 
     Task<> OnResearch(int techId);
     void OnSpeedUpResearch(int techId);
