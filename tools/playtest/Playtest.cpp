@@ -65,6 +65,7 @@ const std::filesystem::path& Playtest::DataFolder() const {
 
 void Playtest::Launch() {
     Quit();
+    _warnings.clear();
     _session = std::make_unique<app::Session>(Environment{
         .dataFolder = DataFolder(),
         .debug = options.debug,
@@ -271,6 +272,7 @@ void Playtest::Shot(const std::filesystem::path& file) {
 }
 
 void Playtest::OnLog(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) _warnings.emplace_back(line);
     if (level != LogLevel::Error) {
         if (options.verbose || level == LogLevel::Warning)
             fmt::print(stderr, "{}: {}\n", level == LogLevel::Warning ? "warning" : "info", line);

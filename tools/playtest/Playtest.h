@@ -137,6 +137,8 @@ public:
 
     // From now on error lines that contain the text do not fail; one such line must come before `Finish`.
     void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text)}); }
+    // The warning lines since the game last started, oldest first.
+    const std::vector<std::string>& Warnings() const { return _warnings; }
     // Quits the game and checks that all is in order.
     void Finish();
 
@@ -162,6 +164,7 @@ private:
     std::vector<std::function<void()>> _preparations;
     std::vector<std::string> _openedUrls;
     std::vector<std::string> _errors;
+    std::vector<std::string> _warnings;
     std::vector<ExpectedError> _expectedErrors;
 };
 

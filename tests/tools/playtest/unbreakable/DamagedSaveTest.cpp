@@ -16,9 +16,12 @@ using framework::IDataModel;
 using framework::SaveCipher;
 using Json = nlohmann::ordered_json;
 using Records = std::map<std::string, std::string>;
+using testing::Contains;
+using testing::ContainsRegex;
 
-// Numbers from here on are ids that no table or record uses.
+// Numbers from here on are ids that no table or record uses; a warning names one of them.
 constexpr int MissingIds = 99'000;
+constexpr const char* MissingIdPattern = "99[0-9]{3}";
 
 // Whether a member of that name refers to a row of a table, or to an entry of another record.
 bool IsReference(std::string name) {
@@ -29,13 +32,12 @@ bool IsReference(std::string name) {
 }
 
 // The record with every reference made to point nowhere, each to a place of its own.
-Json WithMissingIds(const Json& value, bool isReference = false) {
-    static int next = MissingIds;
+Json WithMissingIds(const Json& value, int& next, bool isReference = false) {
     Json changed = value;
     if (value.is_object()) {
-        for (auto& [name, member] : changed.items()) member = WithMissingIds(member, IsReference(name));
+        for (auto& [name, member] : changed.items()) member = WithMissingIds(member, next, IsReference(name));
     } else if (value.is_array()) {
-        for (Json& element : changed) element = WithMissingIds(element, isReference);
+        for (Json& element : changed) element = WithMissingIds(element, next, isReference);
     } else if (isReference && value.is_number_integer()) {
         changed = ++next;
     }
@@ -133,15 +135,17 @@ TEST_P(DamagedRecordTest, IsSetAsideAndTheRestPlaysOn) {
     }
 }
 
-TEST_F(DamagedSaveTest, IdsThatNothingKnowsAreLeftAlone) {
+TEST_F(DamagedSaveTest, IdsThatNothingKnowsAreReportedAndLeftAlone) {
     for (const auto& [name, text] : Records(saved)) {
         const std::string json = Decrypted(text);
-        const std::string damaged = WithMissingIds(Json::parse(json)).dump();
+        int next = MissingIds;
+        const std::string damaged = WithMissingIds(Json::parse(json), next).dump();
         if (damaged == Json::parse(json).dump()) continue;
         SCOPED_TRACE(name + " " + damaged);
         EXPECT_NO_THROW({
             StartWith(name, SaveCipher().Encrypt(damaged));
             game.Wait(20);
+            EXPECT_THAT(game.Warnings(), Contains(ContainsRegex(MissingIdPattern)));
             game.Finish();
         });
     }
