@@ -24,7 +24,8 @@ void RegisterServiceClasses() {
                           CustomerMessageDialog>();
     ComponentClasses::Add<Door, GameEnvironment>();
 
-    ComponentClasses::Add<ReservationManager, SingleReservationView, SingleReservationItemView, TeamReservationNotice, TeamReservationView, TeamRewardTier>();
+    ComponentClasses::Add<ReservationManager, SingleReservationView, SingleReservationItemView, TeamReservationNotice,
+                          TeamReservationView, TeamRewardTier>();
     Registry<IDataModel>::Add<ReservationModel>();
 }
 

@@ -2,9 +2,9 @@
 
 #include "framework/bridges/billing/BillingManager.h"
 #include "game/goals/gallery/Gallery.h"
+#include "game/shell/scene/SceneConfig.h"
 #include "game/shop/ShopRecords.h"
 #include "game/shop/ShopTables.h"
-#include "game/shell/scene/SceneConfig.h"
 #include "game/staff/technology/TechnologyTree.h"
 #include "game/world/SimWorld.h"
 

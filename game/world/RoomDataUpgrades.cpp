@@ -5,8 +5,8 @@
 #include "game/goals/seasons/SeasonManager.h"
 #include "game/shell/player/Player.h"
 #include "game/shell/track/GameTrack.h"
-#include "game/staff/employees/EmployeeManager.h"
 #include "game/shop/gembank/GemBank.h"
+#include "game/staff/employees/EmployeeManager.h"
 #include "game/world/SimWorld.h"
 #include "game/world/SimWorldConst.h"
 

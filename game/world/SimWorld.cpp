@@ -1,6 +1,6 @@
 // The world's life, and its side of every change to a room. Customers are in SimWorldCustomers.cpp.
-#include "game/goals/guide/GameGuide.h"
 #include "game/world/SimWorld.h"
+#include "game/goals/guide/GameGuide.h"
 
 #include "framework/events/EventCenter.h"
 #include "framework/timer/Timer.h"

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "game/goals/guide/GuideData.h"
-#include "tools/playtest/Guides.h"
 #include "platform/storage/Preferences.h"
 #include "tools/playtest/Grants.h"
+#include "tools/playtest/Guides.h"
 #include "tools/playtest/Playtest.h"
 
 class GameTest : public testing::Test {

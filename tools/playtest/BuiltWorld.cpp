@@ -1,6 +1,5 @@
 #include "tools/playtest/BuiltWorld.h"
 
-#include "tools/playtest/Guides.h"
 #include "framework/tables/DataTableManager.h"
 #include "game/goals/guide/GuideData.h"
 #include "game/goals/seasons/SeasonDataTable.h"
@@ -9,6 +8,7 @@
 #include "game/staff/employees/EmployeeDataTable.h"
 #include "game/staff/employees/EmployeeManager.h"
 #include "game/world/SimWorld.h"
+#include "tools/playtest/Guides.h"
 #include "tools/playtest/Playtest.h"
 
 namespace playtest {

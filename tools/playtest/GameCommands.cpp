@@ -1,19 +1,19 @@
 #include <ostream>
 
-#include "game/goals/guide/GuideData.h"
-#include "game/goals/missions/GameMission.h"
-#include "game/service/reservation/ReservationManager.h"
-#include "tools/playtest/Guides.h"
 #include "framework/camera/CameraController.h"
 #include "framework/camera/CameraManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/goals/guide/GuideData.h"
+#include "game/goals/missions/GameMission.h"
 #include "game/service/npc/NpcManager.h"
+#include "game/service/reservation/ReservationManager.h"
 #include "game/shell/player/Player.h"
 #include "game/shell/scene/WorldScene.h"
 #include "game/world/SimWorld.h"
 #include "game/world/SimWorldConst.h"
 #include "tools/playtest/BuiltWorld.h"
 #include "tools/playtest/Grants.h"
+#include "tools/playtest/Guides.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Prompts.h"
 #include "tools/playtest/Script.h"
@@ -130,12 +130,14 @@ void LookAtRoom(Playtest& game, Arguments& arguments, std::ostream&) {
 
 constexpr Command Commands[] = {
     {"state", "", "one JSON line: the wallet, the stars, the world and the mission", PrintState},
-    {"enter", "[prompts]", "gets past privacy, loading and guides; offline pay, daily gift and rating only with prompts", Enter},
+    {"enter", "[prompts]",
+     "gets past privacy, loading and guides; offline pay, daily gift and rating only with prompts", Enter},
     {"enter-tutorial", "", "gets past privacy and loading, into the game as a new player has it", EnterTutorial},
     {"skip-guides", "", "marks every guide as done; what they unlock stays locked", SkipAllGuides},
     {"follow-guide", "[ID]", "taps only where the guide points, until it ends, or until that guide is done", Follow},
     {"guide-step", "", "the same for one tap", FollowOneStep},
-    {"expect guide", "", "waits until a guide asks for a tap", [](Playtest& game, Arguments&, std::ostream&) { AwaitGuide(game); }},
+    {"expect guide", "", "waits until a guide asks for a tap",
+     [](Playtest& game, Arguments&, std::ostream&) { AwaitGuide(game); }},
     {"unlock missions", "", "as the tutorial would", UnlockMissions},
     {"unlock reservations", "", "as the tutorial would", UnlockReservations},
     {"expect language", "NAME", "waits for the texts to be in that language, as in French", ExpectLanguage},

@@ -64,7 +64,8 @@ void FollowGuide(Playtest& game) {
 
 void FollowGuidesUntil(Playtest& game, int guideId, double seconds) {
     game.RequireRunning();
-    FollowUntil(game, [guideId] { return !GameGuide::Guide() && Module<GameGuide>()->CompleteGuide(guideId); }, seconds);
+    FollowUntil(
+        game, [guideId] { return !GameGuide::Guide() && Module<GameGuide>()->CompleteGuide(guideId); }, seconds);
 }
 
 }  // namespace playtest

@@ -18,7 +18,8 @@ void GalleryDetailView::OnShow() {
 
 void GalleryDetailView::OnClickEvent(std::string_view button) {
     const GalleryCollectArg pet{_pet->id};
-    Route(button, {{"close_btn", Events::Close}, {"upgrade_btn", Events::Upgrade, pet}, {"claim_btn", Events::Claim, pet}});
+    Route(button,
+          {{"close_btn", Events::Close}, {"upgrade_btn", Events::Upgrade, pet}, {"claim_btn", Events::Claim, pet}});
 }
 
 void GalleryDetailView::RefreshView(bool anim) {
@@ -44,8 +45,8 @@ void GalleryDetailView::ShowNextStep(int level) {
     progressContent->SetActive(!atTop && !canUpgrade);
     if (canUpgrade) {
         upgradeCostText->SetText(UnitConversion::Convert(gallery.GetUpgradeCost(id)));
-        upgradeAddonValueText->SetText(StringUtil::Format("{0} <color=#00ff00> >>> {1}</color>",
-                                                          gallery.GetAddonValueStr(id), gallery.GetNextAddonValueStr(id)));
+        upgradeAddonValueText->SetText(StringUtil::Format(
+            "{0} <color=#00ff00> >>> {1}</color>", gallery.GetAddonValueStr(id), gallery.GetNextAddonValueStr(id)));
     } else if (!atTop) {
         progressDesc->SetText(gallery.GetMissionDescription(id));
         progressBonus->SetText("+" + std::to_string(_pet->missionReward.at(level)));

@@ -39,8 +39,8 @@ private:
     Ref<ModelImage> _previewModelRoot;
     Asset<AudioClip> _levelupSound;
     DESCRIBE(GalleryDetailView, (), petName, petAddonText, petAddonValue, petEnableDescIcon, petDisableDescIcon,
-             petDescList, progressContent, progressObj, claimObj, maxContent, upgradeContent, progressDesc, progressBonus,
-             progressText, upgradeAddonValueText, upgradeCostText, _previewModelRoot, _levelupSound)
+             petDescList, progressContent, progressObj, claimObj, maxContent, upgradeContent, progressDesc,
+             progressBonus, progressText, upgradeAddonValueText, upgradeCostText, _previewModelRoot, _levelupSound)
 
     const GalleryInfo* _pet = nullptr;
 };

@@ -48,7 +48,8 @@ Task<> GuideView::ShowDialog(int people, std::string_view emoji, std::string_vie
             _showDialogAction.Insert(0, AnchoredXTo(other, SpeakerAwayX, SlideSeconds));
     }
     if (std::exchange(_close, false))
-        _showDialogAction.Append(AnchoredYTo(_messageBox, 0, SlideSeconds)).Join(FadeTo(_scrim, ScrimAlpha, SlideSeconds));
+        _showDialogAction.Append(AnchoredYTo(_messageBox, 0, SlideSeconds))
+            .Join(FadeTo(_scrim, ScrimAlpha, SlideSeconds));
     if (speaker->AnchoredPosition().x != 0) _showDialogAction.Append(AnchoredXTo(speaker, 0, SlideSeconds));
     const auto voice = sound.empty() ? nullptr : LoadAsset<AudioClip>(FrameworkConst::GetSound(sound));
     _showDialogAction.OnComplete([this, voice, dialogue] {
@@ -62,7 +63,8 @@ void GuideView::CloseDialog() {
     _skip = false;
     _showDialogAction.Kill();
     _showDialogAction = Tween(this).RealTime().Call([this] { _close = true; });
-    _showDialogAction.Insert(0, AnchoredYTo(_messageBox, BoxAwayY, SlideSeconds)).Insert(0, FadeTo(_scrim, 0, SlideSeconds));
+    _showDialogAction.Insert(0, AnchoredYTo(_messageBox, BoxAwayY, SlideSeconds))
+        .Insert(0, FadeTo(_scrim, 0, SlideSeconds));
     for (const Ref<RectTransform>& speaker : _peoples)
         _showDialogAction.Insert(0, AnchoredXTo(speaker, SpeakerAwayX, SlideSeconds));
     _showDialogAction.OnComplete([this] {
@@ -76,7 +78,8 @@ void GuideView::Type(std::string line) {
     const float seconds = LengthOf(line) * SecondsPerCharacter;
     _messageText->SetText(std::move(line));
     _messageText->visibleCharacters = 0;
-    _textAction = Tween(this, TypeOut(_messageText, seconds)).RealTime().OnComplete([this] { _clickHint->SetActive(true); });
+    _textAction =
+        Tween(this, TypeOut(_messageText, seconds)).RealTime().OnComplete([this] { _clickHint->SetActive(true); });
 }
 
 void GuideView::OnClick() {

@@ -41,8 +41,8 @@ private:
     Ref<Text> _messageText;
     Ref<Image> _scrim;
     Ref<SceneObject> _clickHint, _handTransform;
-    DESCRIBE(GuideView, (), _customInput, _messageBox, _click, _higLightHint, _peoples, _messageText, _scrim, _clickHint,
-             _handTransform)
+    DESCRIBE(GuideView, (), _customInput, _messageBox, _click, _higLightHint, _peoples, _messageText, _scrim,
+             _clickHint, _handTransform)
 
     Tween _showDialogAction, _textAction, _showClickAction;
     std::optional<TaskSource<>> _dialogueCompleted;

@@ -1,4 +1,5 @@
-// Missions lead the player through the game, one goal at a time. A new game has none until the tutorial switches them on.
+// Missions lead the player through the game, one goal at a time. A new game has none until the tutorial switches them
+// on.
 #pragma once
 
 #include "game/goals/missions/MissionManager.h"

@@ -1,5 +1,5 @@
-// One running mission: how far it has come, how it reads, and where a tap on it leads. The kinds are in MissionKinds.cpp.
-// What a unit listens to ends with it, so it can be dropped at any time.
+// One running mission: how far it has come, how it reads, and where a tap on it leads. The kinds are in
+// MissionKinds.cpp. What a unit listens to ends with it, so it can be dropped at any time.
 #pragma once
 
 #include <memory>

@@ -145,10 +145,10 @@ public:
         using enum SectorType;
         constexpr float ShotSize = 18;
         constexpr int ShotMilliseconds = 500;
-        static const std::map<SectorType, Vector3> shots{
-            {Market, {25, 15, -7}},        {Pharmacy, {11, 15, -7}},       {Salon, {28, 15, 5}},
-            {Clinic, {-9, 15, 5}},         {BackerBooking, {29, 15, 18}}, {TrainingBooking, {8, 15, 18}},
-            {Reception, {42, 15, 4}}};
+        static const std::map<SectorType, Vector3> shots{{Market, {25, 15, -7}},        {Pharmacy, {11, 15, -7}},
+                                                         {Salon, {28, 15, 5}},          {Clinic, {-9, 15, 5}},
+                                                         {BackerBooking, {29, 15, 18}}, {TrainingBooking, {8, 15, 18}},
+                                                         {Reception, {42, 15, 4}}};
 
         const auto shot = shots.find(_sector);
         if (shot == shots.end()) co_return;

@@ -25,7 +25,8 @@ const std::map<SeasonBonusType, Look> Looks{
 std::string Icon(const SeasonReward& reward) {
     const auto look = Looks.find(reward.type);
     if (look == Looks.end()) return {};
-    return fmt::format("Assets/GameRes/Texture/Season/reward_icon_{}.png", StringUtil::Format(look->second.icon, reward.param));
+    return fmt::format("Assets/GameRes/Texture/Season/reward_icon_{}.png",
+                       StringUtil::Format(look->second.icon, reward.param));
 }
 
 const Texts& TextsOf(SeasonBonusType type) { return Looks.at(type).texts; }

@@ -39,7 +39,8 @@ struct SeasonInfo {
 
     DESCRIBE(SeasonInfo, (), ID, Name, RoomId, Stars, ServeExp, VipServeExp, ExpIcon, RoomIcon, BonusExp, BonusType,
              BonusNumber, BonusParam, VipBonusType, VipBonusNumber, VipBonusParam, Duration, SpawnInterval, StaffId,
-             StaffIcon, StaffDesc, PetId, StartGuide, HappyGuide, BadGuide, ButtonImage, NpcViewBadge, NpcViewBackground)
+             StaffIcon, StaffDesc, PetId, StartGuide, HappyGuide, BadGuide, ButtonImage, NpcViewBadge,
+             NpcViewBackground)
 };
 
 struct SeasonDataTable : DataTable<SeasonInfo> {

@@ -2,8 +2,8 @@
 
 #include "framework/tables/DataTableManager.h"
 #include "framework/timer/Timer.h"
-#include "game/goals/guide/GameGuide.h"
 #include "framework/ui/UIManager.h"
+#include "game/goals/guide/GameGuide.h"
 #include "game/goals/seasons/ClaimRewardView.h"
 #include "game/goals/seasons/SeasonBonus.h"
 #include "game/goals/seasons/SeasonView.h"

@@ -59,7 +59,7 @@ private:
     SeasonRuntimeInfo* Season() const { return _seasonData->CurSeason().get(); }
     bool IsRoomOpen() const { return IsSeasonOpen() && !Season()->IsMaxLevel(); }
     template <class T>
-    T Column(T SeasonInfo::*column) const {
+    T Column(T SeasonInfo::* column) const {
         return IsSeasonOpen() ? Season()->Info().*column : T();
     }
 

@@ -1,5 +1,5 @@
-#include "game/goals/missions/MissionItemView.h"
 #include "game/shell/dialogs/PlayerDialogs.h"
+#include "game/goals/missions/MissionItemView.h"
 
 #include "framework/audio/AudioManager.h"
 #include "framework/bridges/ads/AdsManager.h"
@@ -14,10 +14,10 @@
 #include "game/shell/dialogs/PrivacyConfirmView.h"
 #include "game/shell/dialogs/PrivacyView.h"
 #include "game/shell/dialogs/ProcessingWaitView.h"
-#include "game/shell/player/Player.h"
 #include "game/shell/dialogs/SelectLanguageView.h"
 #include "game/shell/dialogs/TipsDialog.h"
 #include "game/shell/hud/MainMenuView.h"
+#include "game/shell/player/Player.h"
 #include "game/shop/GameShop.h"
 #include "platform/core/Application.h"
 

@@ -6,7 +6,6 @@
 
 namespace game {
 
-
 class PlayerDialogs : public ModuleBase {
 public:
     Task<> ShowPrivacyConfirmView();

@@ -11,7 +11,8 @@ public:
     enum class Events { DeleteData, Policy, Close };
 
     void OnClickEvent(std::string_view button) override {
-        Route(button, {{"delete_btn", Events::DeleteData}, {"policy_btn", Events::Policy}, {"close_btn", Events::Close}});
+        Route(button,
+              {{"delete_btn", Events::DeleteData}, {"policy_btn", Events::Policy}, {"close_btn", Events::Close}});
     }
     void OnCloseView() override { Post(Events::Close); }
 };

@@ -21,7 +21,9 @@ constexpr const char* FeverMusic = "Assets/GameRes/Sounds/fever_bgm.wav";
 constexpr float FeverSpeed = 4;
 
 // What the gallery's pets add to `base`.
-float Bonus(GalleryAddon addon, float base) { return static_cast<float>(Module<Gallery>()->GetAddonValue(addon)) / 100 * base; }
+float Bonus(GalleryAddon addon, float base) {
+    return static_cast<float>(Module<Gallery>()->GetAddonValue(addon)) / 100 * base;
+}
 
 }  // namespace
 

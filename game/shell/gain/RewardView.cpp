@@ -27,7 +27,8 @@ Vector3 RandomScatter() {
 
 Task<bool> RewardView::OnInitNode(UIAssetBlock& assetBlock) {
     const auto& data = Data<RewardViewData>();
-    if (!data.Audio.empty()) _audio = co_await assetBlock.LoadAssetAsync<AudioClip>(FrameworkConst::GetSound(data.Audio));
+    if (!data.Audio.empty())
+        _audio = co_await assetBlock.LoadAssetAsync<AudioClip>(FrameworkConst::GetSound(data.Audio));
     _show = co_await assetBlock.LoadAssetAsync<AudioClip>(FrameworkConst::GetSound(data.createAudio));
     co_return true;
 }

@@ -85,8 +85,10 @@ struct PropFunction {
     void (*apply)(const IssuingInfo&);
 };
 constexpr PropFunction Functions[] = {
-    {"NoAds", OnNoAds},   {"Addon", OnAddon},           {"Builder", OnBuilder},       {"Tech", OnTech},
-    {"GetGem", OnGetGem}, {"GetEmployee", OnGetEmployee}, {"SeasonPass", OnSeasonPass}, {"GemBank", OnGemBank},
+    {"NoAds", OnNoAds},           {"Addon", OnAddon},
+    {"Builder", OnBuilder},       {"Tech", OnTech},
+    {"GetGem", OnGetGem},         {"GetEmployee", OnGetEmployee},
+    {"SeasonPass", OnSeasonPass}, {"GemBank", OnGemBank},
 };
 
 void Apply(const IssuingInfo& good) {

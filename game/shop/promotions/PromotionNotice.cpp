@@ -21,16 +21,14 @@ void PromotionNotice::RefreshTime(std::int64_t seconds) { _time->SetText(TimeUti
 
 void PromotionNotice::PlayShowAnimation(bool show) {
     _fade.Kill();
-    _fade = Tween(this, FadeTo(_group, show ? 1 : 0, FadeTime)).OnComplete([this, show] {
-        _group->blocksRaycasts = show;
-    });
+    _fade =
+        Tween(this, FadeTo(_group, show ? 1 : 0, FadeTime)).OnComplete([this, show] { _group->blocksRaycasts = show; });
 }
 
 void PromotionNotice::Hide() {
     _slide.Kill();
-    _slide = Tween(this, AnchoredXTo(&_button->Rectangle(), HiddenX, SlideTime)).OnComplete([this] {
-        Node().Destroy();
-    });
+    _slide =
+        Tween(this, AnchoredXTo(&_button->Rectangle(), HiddenX, SlideTime)).OnComplete([this] { Node().Destroy(); });
 }
 
 }  // namespace game

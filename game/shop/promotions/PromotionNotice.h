@@ -2,8 +2,8 @@
 #pragma once
 
 #include "framework/ui/widgets/ButtonObject.h"
-#include "game/shell/hud/CampaignNotice.h"
 #include "game/Namespace.h"
+#include "game/shell/hud/CampaignNotice.h"
 #include "platform/ui/UITweens.h"
 
 namespace game {

@@ -33,7 +33,8 @@ void LimitedTimeGiftPackView::OnShow() {
 
 void SeasonGiftView::OnShow() {
     const SeasonGift& gift = *Data<PromotionViewData>().seasonGift;
-    for (std::size_t i = 0; i < gift.shopProductIds.size(); ++i) _offers.at(i)->SetShopProductId(gift.shopProductIds[i]);
+    for (std::size_t i = 0; i < gift.shopProductIds.size(); ++i)
+        _offers.at(i)->SetShopProductId(gift.shopProductIds[i]);
     _icon->sprite = LoadAsset<Sprite>(gift.image);
     PromotionView::OnShow();
 }

@@ -51,7 +51,8 @@ protected:
     // Shows how much the product gives, in the text of that id.
     OptionalRef<Text> _amountText;
     int _amountFormat = 0;
-    DESCRIBE(ShopButton, (), _shopProductId, _button, _priceText, _loading, _purchased, _effect, _amountText, _amountFormat)
+    DESCRIBE(ShopButton, (), _shopProductId, _button, _priceText, _loading, _purchased, _effect, _amountText,
+             _amountFormat)
 
 private:
     bool _priceKnown = false;

@@ -8,7 +8,6 @@
 
 namespace game {
 
-
 struct ShopViewData : UIArgs {
     ShopViewData(const GameShopData& data, std::string section) : shopData(data), DefaultView(std::move(section)) {}
 

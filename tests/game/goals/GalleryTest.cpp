@@ -21,7 +21,8 @@ protected:
         for (int i = 0; i < times; ++i) World().OnPetServed(petId, sector);
     }
     int Progress(int petId) {
-        return std::ranges::find(game.Record<GalleryDataModel>().galleryModelInfo, petId, &GalleryModelInfo::id)->upgradeProgress;
+        return std::ranges::find(game.Record<GalleryDataModel>().galleryModelInfo, petId, &GalleryModelInfo::id)
+            ->upgradeProgress;
     }
     static bool Shows(std::string_view badge) { return !playtest::Target::FindAll(badge).empty(); }
 };

@@ -142,7 +142,8 @@ TEST_F(GuideTest, SalariesAndDialogsThatOpenByThemselvesWaitForTheGuide) {
 }
 
 TEST_F(GuideTest, SpeedingARoomWithoutStaffEndsAtOnce) {
-    Add(First, {{.enterName = "SpeedRoom", .enterParam = R"({"timeScale":3,"roomId":301})", .exitName = "StopSpeedRoom"}});
+    Add(First,
+        {{.enterName = "SpeedRoom", .enterParam = R"({"timeScale":3,"roomId":301})", .exitName = "StopSpeedRoom"}});
     EXPECT_TRUE(game.RunUntil([] { return Done(First); }));
     EXPECT_EQ(Clock::TimeScale(), 1);
 }

@@ -5,9 +5,12 @@
 namespace game {
 namespace {
 
-const SeasonInfo ThreeSteps{.ServeExp = 10, .VipServeExp = 20, .BonusExp = {10, 20, 30}, .HappyGuide = 1, .BadGuide = 2};
+const SeasonInfo ThreeSteps{
+    .ServeExp = 10, .VipServeExp = 20, .BonusExp = {10, 20, 30}, .HappyGuide = 1, .BadGuide = 2};
 
-SeasonRuntimeInfo WithExp(int exp) { return {ThreeSteps, std::make_shared<SeasonModelInfo>(SeasonModelInfo{.Exp = exp})}; }
+SeasonRuntimeInfo WithExp(int exp) {
+    return {ThreeSteps, std::make_shared<SeasonModelInfo>(SeasonModelInfo{.Exp = exp})};
+}
 
 TEST(SeasonRuntimeInfoTest, ExperienceClimbsTheSteps) {
     const struct {

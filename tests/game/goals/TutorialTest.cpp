@@ -100,8 +100,8 @@ TEST_F(TutorialTest, IntroducesWhatEachRoomBrings) {
                  {10, {{101, 1}}, "MainMenu"},
                  {11, {{401, 1}}, "SingleReservationView"},
                  {14, {{701, 2}}, "GalleryView"},
-{20, {{101, 2}}, "BoostProfitsView"},
-{21, {{201, 1}, {301, 5}, {302, 5}}, "RouletteView"}};
+                 {20, {{101, 2}}, "BoostProfitsView"},
+                 {21, {{201, 1}, {301, 5}, {302, 5}}, "RouletteView"}};
     for (const auto& [guideId, levels, leavesOpen] : cases) {
         SCOPED_TRACE(guideId);
         Await(guideId, levels);

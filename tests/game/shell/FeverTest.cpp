@@ -65,7 +65,8 @@ TEST_F(FeverTest, HoweverOftenItIsPressedOneFeverRunsAndPays) {
 
 TEST_F(FeverTest, CollectedPetsMakeItLongerFasterAndRicher) {
     game.EditSave<GalleryDataModel>([](GalleryDataModel& gallery) {
-        gallery.galleryModelInfo = {{.id = 62, .level = 4}, {.id = 64, .level = 4}, {.id = 63}};  // 50, 25 and 10 percent
+        gallery.galleryModelInfo = {
+            {.id = 62, .level = 4}, {.id = 64, .level = 4}, {.id = 63}};  // 50, 25 and 10 percent
     });
     game.Restart();
     TapAThumb();

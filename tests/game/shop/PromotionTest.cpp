@@ -110,7 +110,8 @@ TEST_F(SeasonGiftTest, EachSeasonSellsItsOwnPassOnce) {
     EXPECT_EQ(Gems(), gems + 500);
     EXPECT_FALSE(game.HasView("SeasonGiftView") || HasNotice());
 
-    game.EditSave<SeasonModel>([](SeasonModel& model) { model.SeasonModelInfos[0]->EndTime = TimeUtil::GetTimeStamp() + 8; });
+    game.EditSave<SeasonModel>(
+        [](SeasonModel& model) { model.SeasonModelInfos[0]->EndTime = TimeUtil::GetTimeStamp() + 8; });
     game.Restart();
     EXPECT_TRUE(Seasons().HasPass());
     AskForTheGift();

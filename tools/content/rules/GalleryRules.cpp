@@ -37,10 +37,12 @@ CONTENT_RULE(Gallery) {
             row.Require(size == Missions, "a list by mission needs {} entries", Missions);
 
         const auto puppet = std::ranges::find(puppets, pet.id, &PuppetInfo::PuppetID);
-        if (!row.Require(puppet != puppets.end() && puppet->Category == PuppetType::Pet, "is not a pet puppet")) continue;
+        if (!row.Require(puppet != puppets.end() && puppet->Category == PuppetType::Pet, "is not a pet puppet"))
+            continue;
         constexpr int Dog = 2;
         for (const SectorType sector : pet.missionType)
-            row.Require(ReportsPet(sector, puppet->Genders == Dog), "is never served in sector {}", static_cast<int>(sector));
+            row.Require(ReportsPet(sector, puppet->Genders == Dog), "is never served in sector {}",
+                        static_cast<int>(sector));
     }
 
     const auto table = check.At(GalleryDataTable::TableName);

@@ -94,7 +94,8 @@ CONTENT_RULE(GuidesOpenTheGame) {
     const auto& guides = check.Table<GuideModelTable>(GuideModelTable::TableName).Values;
     const Place place = check.At("content/tables/Guide.json");
     const GuideModel* opening = guides.Find(GameGuide::OpeningGuide);
-    place.Require(opening && opening->trigger == "FirstEnterGame", "guide {} must be the opening", GameGuide::OpeningGuide);
+    place.Require(opening && opening->trigger == "FirstEnterGame", "guide {} must be the opening",
+                  GameGuide::OpeningGuide);
     // Nothing else unlocks these, so their guides must be neither skipped nor lost to an interruption.
     for (const char* action : {"UnLockReservation", "ActivateMission"}) {
         const auto isSure = [action](const auto& entry) {

@@ -39,7 +39,9 @@ public:
             case MissionType::ConstructionBuilding: return Build(_rooms.at(subject()), mission.TargetValue, row);
             case MissionType::UpgradeBuildingAddon: return BuyAddons(mission.TaskUseData, mission.TargetValue, row);
             case MissionType::UpgradeTechToLevel: return Research(_techs.at(subject()), mission.TargetValue, row);
-            case MissionType::CompleteService: row.Require(Serves(SectorType{subject()}), "nobody is served there"); return;
+            case MissionType::CompleteService:
+                row.Require(Serves(SectorType{subject()}), "nobody is served there");
+                return;
             case MissionType::CompleteAppointment: row.Require(HasReservations(), "reservations are locked"); return;
             case MissionType::RewardVideo: return;
             case MissionType::None: break;
@@ -121,7 +123,8 @@ private:
     }
 
     bool Has(SectorType sector) const {
-        return std::ranges::any_of(_rooms, [&](const auto& room) { return room.second.SectorType == sector && Level(room.first) > 0; });
+        return std::ranges::any_of(
+            _rooms, [&](const auto& room) { return room.second.SectorType == sector && Level(room.first) > 0; });
     }
 
     // Only offices report their services.
@@ -136,7 +139,8 @@ private:
             const GuideModel& guide = entry.second;
             if (guide.trigger != "CheckRoomRank") return false;
             const auto [room, level] = RoomRequire::Parse(guide.triggerParam);
-            return Level(room) >= level && std::ranges::count(guide.procedure, "UnLockReservation", &GuideStep::enterName);
+            return Level(room) >= level &&
+                   std::ranges::count(guide.procedure, "UnLockReservation", &GuideStep::enterName);
         });
     }
 

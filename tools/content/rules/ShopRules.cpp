@@ -101,7 +101,8 @@ CONTENT_RULE(ShopProducts) {
     for (const SeasonGift& gift : SeasonGifts) {
         for (const int id : gift.shopProductIds) {
             const PropModel* pass = GoodOf(products.ValueOr(id), props, "SeasonPass");
-            check.Row("ShopProducts", id).Require(pass && Param(*pass, 0) == gift.seasonId, "must give the pass of season {}", gift.seasonId);
+            check.Row("ShopProducts", id)
+                .Require(pass && Param(*pass, 0) == gift.seasonId, "must give the pass of season {}", gift.seasonId);
         }
     }
 }
@@ -128,7 +129,9 @@ CONTENT_RULE(ShopProps) {
     for (int id = 2; id <= 6; ++id) {
         const AddonType kind = id <= 3 ? AddonType::RevenueAddRatio : AddonType::VaultCapacityAddRatio;
         const PropModel prop = props.ValueOr(id);
-        check.Row("PropList", id).Require(prop.funcName == "Addon" && Param(prop, 0) == static_cast<int>(kind), "must be an add-on of kind {}", static_cast<int>(kind));
+        check.Row("PropList", id)
+            .Require(prop.funcName == "Addon" && Param(prop, 0) == static_cast<int>(kind),
+                     "must be an add-on of kind {}", static_cast<int>(kind));
     }
 }
 
@@ -137,8 +140,9 @@ CONTENT_RULE(ShopScreen) {
     const Ref<SceneObject> screen = Assets::Load<Template>("Views/ShopView")->Instantiate(nullptr, false);
     SceneObject& list = screen->GetComponentInChildren<ScrollView>(Include::Inactive)->content->Node();
     SceneObject& tabs = screen->GetComponentInChildren<NavigationBar>(Include::Inactive)->Node();
-    for (const char* section : {GameShop::Default_GemView, GameShop::Default_BuilderView, GameShop::Default_TechView,
-                                GameShop::Default_CapacityView, GameShop::Default_EmployeeView, GameShop::Default_Profit}) {
+    for (const char* section :
+         {GameShop::Default_GemView, GameShop::Default_BuilderView, GameShop::Default_TechView,
+          GameShop::Default_CapacityView, GameShop::Default_EmployeeView, GameShop::Default_Profit}) {
         place.Require(list.Find(section) && tabs.Find(section), "needs a section and a tab named {}", section);
     }
     for (const auto& button : screen->GetComponentsInChildren<ShopButton>(Include::Inactive)) {
