@@ -14,8 +14,6 @@
 #include "framework/tables/DataTableManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/service/npc/NpcManager.h"
-#include "game/staff/technology/TechnologyDataTable.h"
-#include "game/staff/technology/TechnologyModel.h"
 #include "game/world/SimWorld.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Application.h"
@@ -299,14 +297,7 @@ void ReportLaunch(Report& report, std::string_view what, const Launch& launch) {
 }
 
 // Every technology at its top, every room built and staffed, a season running and the vault full.
-void EnterBuiltWorld(Playtest& game) {
-    for (const auto& [id, technology] :
-         framework::Table<game::TechnologyDataTable>(game::TechnologyDataTable::TableName).TechnologyInfos) {
-        game.EditSave<game::TechnologyModel>(
-            [id, level = technology.MaxLevel](game::TechnologyModel& model) { model.UpgradeTechnology(id, level); });
-    }
-    playtest::BuiltWorld{.season = 1}.Enter(game);
-}
+void EnterBuiltWorld(Playtest& game) { playtest::BuiltWorld{.season = 1, .researched = true}.Enter(game); }
 
 void MeasureLaunches(Playtest& game, FrameMeter& meter, Report& report) {
     report.Section("Loading, without drawing");

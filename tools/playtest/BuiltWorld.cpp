@@ -7,6 +7,8 @@
 #include "game/shell/player/Player.h"
 #include "game/staff/employees/EmployeeDataTable.h"
 #include "game/staff/employees/EmployeeManager.h"
+#include "game/staff/technology/TechnologyDataTable.h"
+#include "game/staff/technology/TechnologyModel.h"
 #include "game/world/SimWorld.h"
 #include "tools/playtest/Guides.h"
 #include "tools/playtest/Playtest.h"
@@ -57,6 +59,15 @@ void BuiltWorld::Enter(Playtest& game) const {
         model.Serial = static_cast<std::uint32_t>(employees.size());
     });
     game.EditSave<GuideData>(SkipGuides);
+    if (researched) {
+        // Read now: the save is edited while the game is down, without its tables.
+        std::vector<std::pair<int, int>> tops;
+        for (const auto& [id, tech] : Table<TechnologyDataTable>(TechnologyDataTable::TableName).TechnologyInfos)
+            tops.emplace_back(id, tech.MaxLevel);
+        game.EditSave<TechnologyModel>([tops](TechnologyModel& model) {
+            for (const auto& [id, level] : tops) model.UpgradeTechnology(id, level);
+        });
+    }
     if (running) {
         game.EditSave<SeasonModel>(
             [id = season, end = TimeUtil::GetTimeStamp() + TimeUtil::OneDaySecond](SeasonModel& model) {

@@ -19,6 +19,8 @@ struct BuiltWorld {
     int level = std::numeric_limits<int>::max();
     // The season that runs, with its room built; 0 for none.
     int season = 0;
+    // Every technology at its top level.
+    bool researched = false;
 };
 
 }  // namespace playtest

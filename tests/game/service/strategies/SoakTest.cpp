@@ -5,7 +5,6 @@
 #include "framework/tables/DataTableManager.h"
 #include "game/service/npc/NpcManager.h"
 #include "game/service/strategies/StrategyBase.h"
-#include "game/staff/technology/TechnologyDataTable.h"
 #include "game/world/SimWorldConst.h"
 #include "platform/core/Random.h"
 #include "tests/support/WorldTest.h"
@@ -26,9 +25,7 @@ class SoakTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        for (const auto& [id, tech] : Table<TechnologyDataTable>(TechnologyDataTable::TableName).TechnologyInfos)
-            SaveResearch(id, tech.MaxLevel);
-        playtest::BuiltWorld{.level = 1, .season = 1}.Enter(game);
+        playtest::BuiltWorld{.level = 1, .season = 1, .researched = true}.Enter(game);
         for (const auto& room : Data().GetRoomDatas()) {
             if (room->roomType == RoomType::Office) _offices.push_back(room->id);
             if (room->roomType == RoomType::Office || room->sectorType == SectorType::TrainingCube)

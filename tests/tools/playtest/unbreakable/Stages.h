@@ -7,8 +7,6 @@
 #include "framework/tables/DataTableManager.h"
 #include "game/goals/missions/GameMission.h"
 #include "game/service/reservation/ReservationManager.h"
-#include "game/staff/technology/TechnologyDataTable.h"
-#include "game/staff/technology/TechnologyModel.h"
 #include "tools/playtest/BuiltWorld.h"
 #include "tools/playtest/Grants.h"
 #include "tools/playtest/Playtest.h"
@@ -29,15 +27,7 @@ inline bool IsLongRun() { return std::getenv("QUILBET_LONG") != nullptr; }
 inline void Reach(Playtest& game, Stage stage) {
     using namespace game;
     if (stage == Stage::New) return;
-    if (stage == Stage::Late) {
-        std::vector<std::pair<int, int>> tops;
-        for (const auto& [id, tech] : Table<TechnologyDataTable>(TechnologyDataTable::TableName).TechnologyInfos)
-            tops.emplace_back(id, tech.MaxLevel);
-        game.EditSave<TechnologyModel>([tops](TechnologyModel& model) {
-            for (const auto& [id, level] : tops) model.UpgradeTechnology(id, level);
-        });
-    }
-    BuiltWorld world{.season = stage == Stage::Late ? 2 : 1};
+    BuiltWorld world{.season = stage == Stage::Late ? 2 : 1, .researched = stage == Stage::Late};
     if (stage == Stage::Middle) world.level = 3;
     world.Enter(game);
     Module<GameMission>()->Active();
