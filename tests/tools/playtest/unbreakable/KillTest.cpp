@@ -3,7 +3,7 @@
 //
 // The shopper runs in a child process. Beside the game's records it keeps a ledger in the same store, written in the
 // frame of each payment, so that the transaction that holds a payment holds its entry too: what the ledger says was
-// paid for must be what the records show as bought. 20 kills by default, 200 with QUILBET_LONG set.
+// paid for must be what the records show as bought. 10 kills by default, 200 with QUILBET_LONG set.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
