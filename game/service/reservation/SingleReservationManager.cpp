@@ -64,6 +64,7 @@ bool SingleReservationManager::AddStoryReservation(int customer, int pet, int cu
 void SingleReservationManager::OnAcceptReservation(int serial) {
     if (const Appointment offer = Find(serial))
         offer->AcceptReservation(RandomUtil::Range(_info.WaitTimeMin, _info.WaitTimeMax));
+    SyncTips();
 }
 
 void SingleReservationManager::OnGetReward(int serial) {
@@ -75,15 +76,16 @@ void SingleReservationManager::OnGetReward(int serial) {
         cashFlight = RewardAnimationData::Create(view->GetTotalCashPosition());
         gemFlight = RewardAnimationData::Create(view->GetGemRewardPosition());
     }
-    if (!appointment->GetReward()) return;
-
-    PayReservationReward("appointment", ItemType::Cash, appointment->Info().CashBonus, cashFlight);
-    if (const int gems = appointment->ExtraBonusGem())
-        PayReservationReward("appointment", ItemType::Gem, gems, gemFlight);
-    _onClaimed();
-
-    if (appointment->Special()) std::erase(_reservations, appointment);
+    // A second claim pays nothing, but it settles everything else once more.
+    if (appointment->GetReward()) {
+        PayReservationReward("appointment", ItemType::Cash, appointment->Info().CashBonus, cashFlight);
+        if (const int gems = appointment->ExtraBonusGem())
+            PayReservationReward("appointment", ItemType::Gem, gems, gemFlight);
+        _onClaimed();
+        if (appointment->Special()) std::erase(_reservations, appointment);
+    }
     ReloadView();
+    SyncTips();
     UnlockStoryLine();
     Save();
 }

@@ -1,8 +1,10 @@
 #include "game/service/reservation/ReservationManager.h"
 
 #include "game/service/reservation/SingleReservationManager.h"
+#include "game/service/reservation/SingleReservationView.h"
 #include "game/service/reservation/TeamReservationManager.h"
 #include "game/shell/module/GameEvents.h"
+#include "platform/animation/Animator.h"
 #include "platform/sdk/SdkScript.h"
 #include "tests/support/WorldTest.h"
 #include "tools/playtest/BuiltWorld.h"
@@ -55,6 +57,39 @@ TEST_F(ReservationTest, AGuestIsServedAndPaysOnce) {
 
     game.Restart(-TimeUtil::OneDaySecond);
     EXPECT_EQ(Slot(0).Status(), Status::Close) << "a clock set back must not bring the guest again";
+}
+
+// What a card posts that the game no longer expects: an offer that has gone, a reward claimed already. The menu is
+// put out of step first, so that only settling it again puts it right.
+TEST_F(ReservationTest, AStrayAcceptOrASecondClaimPaysNothingButSettlesTheMenuAgain) {
+    Slot(0).AcceptReservation(20);
+    game.Restart(30);
+    int claims = 0;
+    Module<ReservationManager>()->AddAppointmentCompleteCallback([&claims] { ++claims; });
+    const Ref<SceneObject> menu = Wallet().GetMainMenuTransform();
+    const auto ringing = [&] {
+        return menu->FindDescendant("reservation_btn")->GetComponent<Animator>()->GetBool("ring");
+    };
+    const auto badged = [&] { return menu->FindDescendant("reservation_badge")->ActiveInHierarchy(); };
+
+    game.Tap("reservation_btn");
+    const Ref<SingleReservationView> view = Module<ReservationManager>()->Singles()->GetUI<SingleReservationView>();
+    Wallet().IdleReservationTips(false);
+    EXPECT_TRUE(view->Post(SingleReservationView::Events::ReservationAccepted, -1));
+    EXPECT_TRUE(ringing()) << "two offers wait";
+
+    game.Tap("task_list/appointment[1]/claim_btn");
+    ASSERT_EQ(Slot(0).Status(), Status::Close);
+    EXPECT_FALSE(badged());
+    Wallet().SetReservationClaimNumber(1);
+    game.Record<ReservationModel>().OpenStory = false;
+    const std::int64_t cash = Wallet().Cash(), gems = Gems();
+    EXPECT_TRUE(view->Post(SingleReservationView::Events::AwardAccepted, Slot(0).Serial()));
+    EXPECT_EQ(Wallet().Cash(), cash);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(badged());
+    EXPECT_TRUE(game.Record<ReservationModel>().OpenStory);
 }
 
 TEST_F(ReservationTest, AppointmentsEndWhileAwayAndAVideoRenewsThem) {
