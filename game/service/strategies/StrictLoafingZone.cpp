@@ -47,13 +47,13 @@ void StrictLoafingZone::OnNpcSettle(Npc& npc) {
 
 void StrictLoafingZone::Tick(float delta) {
     for (LoafingNpc& shopper : _loafingNpcs) {
-        if (!shopper.browsing) continue;
+        if (shopper.ready || !shopper.browsing) continue;
         if ((shopper.npc->WaitingTimeout -= delta) <= 0) {
-            shopper.browsing = false;
+            shopper.ready = true;
             _readyNpcs.push_back(shopper.npc);
-        } else if ((shopper.duration -= delta) <= 0) {
-            ChangeSpike(shopper);
         }
+        // It may still move on in the step in which it becomes ready; after that it stays.
+        if ((shopper.duration -= delta) <= 0) ChangeSpike(shopper);
     }
 }
 
@@ -62,7 +62,7 @@ void StrictLoafingZone::ChangeSpike(LoafingNpc& shopper) {
     const SpikeInfo* next = PickSpike();
     if (!next) return;
     _freeSpots.push_back(shopper.spot);
-    shopper = {shopper.npc, next, _loafingTime};
+    shopper = {shopper.npc, next, _loafingTime, false, shopper.ready};
     BeginLoaf(*shopper.npc);
 }
 

@@ -34,8 +34,10 @@ private:
         const SpikeInfo* spot;
         // Seconds left at this spot.
         float duration;
-        // At the spot, and not yet ready.
+        // At the spot.
         bool browsing = false;
+        // Done browsing, and waiting to be taken to the counter.
+        bool ready = false;
     };
 
     const SpikeInfo* PickSpike();

@@ -103,6 +103,23 @@ TEST_F(ZonesTest, ShoppersWanderUntilReadyAndVipsPayFirst) {
     EXPECT_EQ(zone.PopNpc(), &shopper);
 }
 
+TEST_F(ZonesTest, AShopperWhoseTimeAtASpotEndsAsItBecomesReadyMovesOnceMore) {
+    StrictLoafingZone zone(3, "room", spikes, 2);
+    Npc& shopper = SpawnCustomer();
+    shopper.WaitingTimeout = 2;
+    zone.PushNpc(shopper);
+    zone.BeginLoaf(shopper);
+    for (int step = 0; step < 100 && !shopper.Entity().GetAnimator().GetBool("pick"); ++step) Run(zone, 0.1f);
+    const int firstSpot = NumberAt(shopper);
+
+    Run(zone, 10);
+    const int lastSpot = NumberAt(shopper);
+    EXPECT_NE(lastSpot, firstSpot);
+    Run(zone, 10);
+    EXPECT_EQ(NumberAt(shopper), lastSpot);
+    EXPECT_EQ(zone.PopNpc(), &shopper);
+}
+
 TEST_F(ZonesTest, TheSecondPatternsTricksGoByPlace) {
     const auto pattern = IPetTraining::Create(2, spikes, "room");
     const auto pets = Enrol(*pattern, {5, 2, 3});
