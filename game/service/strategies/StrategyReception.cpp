@@ -28,9 +28,10 @@ void StrategyReception::Init(Room& room, const SpikeDataTable& spikeDataTable, s
 
 void StrategyReception::CubeUpgradeDone() {
     ExpandCapacity();
-    for (const auto& cube : _roomData->Cubes()) {
-        const int number = RoomNumber(cube->id);
-        if (_staffs.contains(number)) continue;
+    // Only the counters up to the department's level open, whatever their cubes say.
+    for (int number = 1; number <= _roomData->GetLevel(); ++number) {
+        const Ref<RoomData> cube = _simWorldData->GetRoomData(CubeId(_roomData->id, number));
+        if (!cube || _staffs.contains(number)) continue;
         Npc* staff = SpawnStaff(PuppetType::Receptionist, *cube, Spike(SpikeStaff, number));
         if (!staff) continue;
         const auto added = _staffs.emplace(number, ReceptionStaff{*staff, *cube, Spike(SpikeCounter, number)}).first;
