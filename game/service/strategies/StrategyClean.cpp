@@ -100,8 +100,12 @@ void StrategyClean::OnCleanRoomDone(CleanStaff& cleaner) {
         std::erase(_trashRooms, job);
     }
 
-    if (cleaner.trashCount >= capacity || !TryCleanRoom(cleaner))
-        cleaner.npc.ActionMove(cleaner.spikeDrop, Then(&StrategyClean::OnMoveTrashCan, cleaner));
+    if (const bool full = cleaner.trashCount >= capacity; full || !TryCleanRoom(cleaner)) {
+        if (!full && cleaner.trashCount == 0)  // it has nothing to dump
+            cleaner.npc.ActionMove(cleaner.spikeStandby, Then(&StrategyClean::OnReturnStandBy, cleaner));
+        else
+            cleaner.npc.ActionMove(cleaner.spikeDrop, Then(&StrategyClean::OnMoveTrashCan, cleaner));
+    }
     cleaner.npc.ShowCleanerStatus(cleaner.trashCount, capacity);
 }
 
