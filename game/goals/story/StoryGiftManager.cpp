@@ -22,6 +22,7 @@ StoryGiftManager::StoryGiftManager(const StoryData& data) : _storyData(data) {
     for (int& cell : data.Model().ActiveStoryGifts) {
         if (const auto gift = std::ranges::find(owned, cell, &StoryGiftInfo::ID); gift != owned.end()) {
             ApplyAddon(**gift, true);
+            data.SaveData();
         } else {
             // The gift of a story that has left the tables could never be taken out.
             cell = StorylineModel::EmptyCell;
