@@ -24,6 +24,9 @@ public:
     Delegate<void(StoryProgress)> ClickStory;
 
     void RefreshView();
+    // Shows as much of the value as fits on the label's line, giving its last three characters for an ellipsis when it
+    // does not all fit. A label too small for more than three characters shows the whole value.
+    static void SetTextWithEllipsis(Text& label, std::string_view value);
 
 private:
     MessageItem& RowAt(int index);

@@ -1,6 +1,9 @@
+#include "game/goals/story/MessageView.h"
 #include "game/goals/story/Storyline.h"
 #include "game/goals/story/StorylineView.h"
 #include "game/shell/module/GameEvents.h"
+#include "platform/ui/Paragraph.h"
+#include "tests/support/CanvasTest.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -131,6 +134,57 @@ TEST_F(StoryTest, ResearchThatEndedWhileAwayGivesItsCell) {
     game.Wait(1);
     Module<Storyline>()->Unlock();
     EXPECT_EQ(Cells().size(), 3u);
+}
+
+using EllipsisTest = platform::CanvasTest;
+
+TEST_F(EllipsisTest, APreviewThatDoesNotFitGivesItsLastThreeCharactersForTheEllipsis) {
+    constexpr std::string_view Dog = "犬";
+    const auto dogs = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += Dog;
+        return text;
+    };
+    Show(R"(<Text name="preview" size="100 50" fontSize="30" wrap="false"/>)");
+    const Ref<Text> label = Find<Text>("preview");
+    const float dogWidth = platform::Paragraph(Dog).Letters().front().advance * label->fontSize;
+    const struct {
+        std::string value;
+        float room;  // in dogs
+        std::string shown;
+    } cases[] = {
+        {dogs(20), 10.5f, dogs(7) + "…"},
+        {dogs(20), 4.5f, dogs(1) + "…"},
+        {dogs(20), 3.5f, dogs(20)},
+        {dogs(10), 10.5f, dogs(10)},
+        {dogs(10), 9.5f, dogs(6) + "…"},
+        {"", 3.5f, ""},
+        {"<color=#E07B00>" + dogs(20) + "</color>", 10.5f, "<color=#E07B00>" + dogs(7) + "…"},
+        {dogs(3) + "<color=#E07B00>" + dogs(3) + "</color>" + dogs(14), 8.5f,
+         dogs(3) + "<color=#E07B00>" + dogs(2) + "…"},
+    };
+    for (const auto& [value, room, shown] : cases) {
+        label->Rectangle().SetWidth(room * dogWidth);
+        MessageView::SetTextWithEllipsis(*label, value);
+        EXPECT_EQ(label->GetText(), shown) << room << " " << value;
+    }
+}
+
+TEST_F(EllipsisTest, AnEllipsisNeverCutsACharacterApart) {
+    Show(R"(<Text name="preview" size="600 50" fontSize="30" wrap="false"/>)");
+    const Ref<Text> label = Find<Text>("preview");
+    // Each as a reader sees one character: a letter and its accent, a family of joined emoji, a flag.
+    for (const std::string_view character : {"e\u0301", "\U0001F469\u200D\U0001F467", "\U0001F1EF\U0001F1F5", "ё"}) {
+        std::string value;
+        for (int i = 0; i < 80; ++i) value += character;
+        MessageView::SetTextWithEllipsis(*label, value);
+        const std::string shown = label->GetText();
+        ASSERT_TRUE(shown.ends_with("…")) << character;
+        const std::string_view kept = std::string_view(shown).substr(0, shown.size() - std::string_view("…").size());
+        EXPECT_TRUE(value.starts_with(kept)) << character;
+        EXPECT_EQ(kept.size() % character.size(), 0u) << character;
+        EXPECT_GT(kept.size(), 0u) << character;
+    }
 }
 
 }  // namespace
