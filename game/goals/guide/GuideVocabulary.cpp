@@ -20,6 +20,7 @@ using Numbers = const std::vector<int>&;
 
 constexpr int FirstSalon = 301;
 constexpr int UnlockMilliseconds = 200;
+constexpr int MissionMilliseconds = 350;
 
 SimWorld& World() { return *Module<SimWorld>(); }
 GemBank& Bank() { return *Module<GemBank>(); }
@@ -89,6 +90,12 @@ Task<> UnLockReservation(const GuideStep&) {
     co_await Delay(UnlockMilliseconds);
 }
 
+// Leaves the end of its step to the step's line or target.
+Task<> ActivateMission(const GuideStep&) {
+    Module<GameMission>()->Active();
+    co_await Delay(MissionMilliseconds);
+}
+
 template <void (*Act)(const GuideStep&)>
 Task<> AtOnce(const GuideStep& step) {
     Act(step);
@@ -98,7 +105,6 @@ void StopSpeedRoom(const GuideStep&) { Clock::SetTimeScale(1); }
 void AddGemToGemBank(const GuideStep& step) { Bank().GainGem(Parse<int>(step.exitParam), Bank().GetEffectPosition()); }
 void AwardAdCoupon(const GuideStep&) { Entry().Ads().AddAdCoupon(1); }
 void FocusTechId(const GuideStep& step) { Module<TechnologyTree>()->FocusTech(Parse<int>(step.enterParam)); }
-void ActivateMission(const GuideStep&) { Module<GameMission>()->Active(); }
 
 constexpr GuideAction Actions[] = {
     {"SpeedRoom", SpeedRoom, /*endsStep=*/true},
@@ -107,7 +113,7 @@ constexpr GuideAction Actions[] = {
     {"AddGemToGemBank", AtOnce<AddGemToGemBank>},
     {"AwardAdCoupon", AtOnce<AwardAdCoupon>},
     {"FocusTechId", AtOnce<FocusTechId>},
-    {"ActivateMission", AtOnce<ActivateMission>},
+    {"ActivateMission", ActivateMission},
 };
 
 template <class Word, std::size_t Count>

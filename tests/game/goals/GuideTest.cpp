@@ -3,6 +3,7 @@
 
 #include "game/goals/guide/GameGuide.h"
 #include "game/goals/guide/GuideModel.h"
+#include "game/goals/missions/MissionModel.h"
 #include "game/shell/module/AutoPopManager.h"
 #include "game/shell/module/GameEvents.h"
 #include "platform/scene/Screen.h"
@@ -146,6 +147,21 @@ TEST_F(GuideTest, SpeedingARoomWithoutStaffEndsAtOnce) {
         {{.enterName = "SpeedRoom", .enterParam = R"({"timeScale":3,"roomId":301})", .exitName = "StopSpeedRoom"}});
     EXPECT_TRUE(game.RunUntil([] { return Done(First); }));
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(GuideTest, MissionsSwitchOnAtTheStepsStartAndTheStepEndsAsItWouldWithout) {
+    // The first step has nothing else that could end it, the second has its line.
+    Add(First, {{.enterName = "ActivateMission"},
+                {.dialogueText = LineText, .enterName = "ActivateMission"},
+                {.dialogueText = OtherLineText}});
+    game.ExpectText(GetText(LineText));
+    EXPECT_TRUE(game.Record<MissionModel>().active);
+    game.Wait(3);
+    EXPECT_FALSE(game.HasText(GetText(OtherLineText)));
+    TapAnywhere();
+    game.ExpectText(GetText(OtherLineText));
+    FollowGuide(game);
+    EXPECT_TRUE(Done(First));
 }
 
 }  // namespace
