@@ -156,14 +156,20 @@ bool SeasonManager::ClaimBonus(ClaimRewardData& data) {
 bool SeasonManager::DoClaimBonus(const ClaimRewardData& data) {
     const auto [type, number, param] = data.bonus;
     if (type == SeasonBonusType::Skill || !MarkClaimed(data)) return false;
-    if (type == SeasonBonusType::Story) {
-        _toShowGuide.insert(param);
-    } else {
-        const auto item = static_cast<ItemType>(type);
-        Module<Player>()->EarnItem(item, number, RewardAnimationData::Create(Entry().UI().ScreenPosition()));
-        Module<GameTrack>()->ResourceTrack({.resType = item, .resSrouce = TrackSource(data), .quantity = number});
+    switch (type) {
+        case SeasonBonusType::Cash:
+        case SeasonBonusType::Gem:
+        case SeasonBonusType::Token: {
+            const auto item = static_cast<ItemType>(type);
+            Module<Player>()->EarnItem(item, number, RewardAnimationData::Create(Entry().UI().ScreenPosition()));
+            Module<GameTrack>()->ResourceTrack({.resType = item, .resSrouce = TrackSource(data), .quantity = number});
+            return true;
+        }
+        case SeasonBonusType::Story: _toShowGuide.insert(param); return true;
+        default:
+            // Claimed all the same, so that a reward of a kind that the game does not know blocks no claim badge.
+            return false;
     }
-    return true;
 }
 
 Task<> SeasonManager::OnClaim(std::shared_ptr<ClaimRewardData> data) {

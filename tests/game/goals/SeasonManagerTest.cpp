@@ -142,6 +142,31 @@ TEST_F(SeasonManagerTest, ShardsArePaidAtTheTapOnlyForAGoodClaim) {
     EXPECT_EQ(Module<SkillManager>()->GetSkillInfo(1).curPieces, paid.curPieces);
 }
 
+TEST_F(SeasonManagerTest, ContinuePaysNothingForShardsOrForAKindItDoesNotKnow) {
+    StartFirstSeason();
+    ClimbTo(4);
+    const auto holdings = [] {
+        const auto item = [](ItemType type) { return Wallet().GetItem(type); };
+        return std::tuple(item(ItemType::Cash), item(ItemType::Gem), item(ItemType::Token), item(ItemType::AdCoupon),
+                          Module<SkillManager>()->GetSkillInfo(1).curPieces);
+    };
+    const auto before = holdings();
+    const auto carryOn = [](int index, int kind) {
+        return Seasons().DoClaimBonus(ClaimRewardData(index, false, {static_cast<SeasonBonusType>(kind), 10, 1}));
+    };
+
+    EXPECT_FALSE(carryOn(1, static_cast<int>(SeasonBonusType::Skill)));
+    EXPECT_TRUE(Track().IsBonusClaimAble(1, false)) << "shards are claimed with their pay, at the tap";
+    // A kind that pays nothing is settled all the same, so that the badge does not wait for it for ever.
+    for (const auto& [index, kind] : {std::pair(0, 0), std::pair(2, 6), std::pair(3, 99)}) {
+        EXPECT_FALSE(carryOn(index, kind)) << kind;
+        EXPECT_TRUE(Track().IsBonusClaimed(index, false)) << kind;
+    }
+    EXPECT_EQ(holdings(), before);
+    EXPECT_FALSE(Seasons().HasShowGuide(1));
+    EXPECT_FALSE(Shows("season_btn/claim_obj"));
+}
+
 TEST_F(SeasonManagerTest, ARewardLeftOpenPastTheEndPaysNothing) {
     StartFirstSeason();
     ClimbTo(4);
