@@ -5,8 +5,8 @@
 
 namespace game {
 
-void SeasonRewardTile::SetReward(SyncAssetBlock& assets, const SeasonReward& reward, Action onClaim) {
-    _icon->sprite = assets.LoadAsset<Sprite>(SeasonBonus::Icon(reward));
+void SeasonRewardTile::SetReward(Asset<Sprite> icon, const SeasonReward& reward, Action onClaim) {
+    _icon->sprite = std::move(icon);
     _number->SetText(fmt::format("x{}", reward.number));
     _number->Node().SetActive(reward.number > 0);
     _tipsText->SetText(GetText(SeasonBonus::TextsOf(reward.type).tips));
@@ -20,12 +20,16 @@ void SeasonRewardTile::SetState(bool unlocked, bool claimed) {
     _claimBtn->Node().SetActive(unlocked && !claimed);
 }
 
-void SeasonBonusView::SetData(SyncAssetBlock& assets, std::shared_ptr<SeasonRuntimeInfo> season, int index) {
+void SeasonBonusView::SetData(std::shared_ptr<SeasonRuntimeInfo> season, int index,
+                              std::span<const Asset<Sprite>> icons) {
     _season = std::move(season);
     _index = index;
     for (const auto& label : {levelText1, levelText2}) label->SetText(std::to_string(index + 1));
-    for (const bool vip : {false, true})
-        Tile(vip).SetReward(assets, _season->GetBonus(index, vip), {this, [this, vip] { OnClaim(vip); }});
+    for (const bool vip : {false, true}) {
+        const int icon = _season->GetBonusIconIndex(index, vip);
+        Tile(vip).SetReward(icon >= 0 && icon < std::ssize(icons) ? icons[icon] : nullptr,
+                            _season->GetBonus(index, vip), {this, [this, vip] { OnClaim(vip); }});
+    }
     RefreshView();
 }
 

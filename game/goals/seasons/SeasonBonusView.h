@@ -1,7 +1,8 @@
 // One level of the season's track, with its free reward and the pass's.
 #pragma once
 
-#include "framework/assets/SyncAssetBlock.h"
+#include <span>
+
 #include "framework/ui/widgets/ButtonObject.h"
 #include "game/goals/seasons/SeasonRuntimeInfo.h"
 #include "game/shell/widgets/SwitchObject.h"
@@ -14,7 +15,7 @@ namespace game {
 // A reward in either column.
 class SeasonRewardTile : public Component {
 public:
-    void SetReward(SyncAssetBlock& assets, const SeasonReward& reward, Action onClaim);
+    void SetReward(Asset<Sprite> icon, const SeasonReward& reward, Action onClaim);
     void SetState(bool unlocked, bool claimed);
 
 private:
@@ -30,7 +31,8 @@ class SeasonBonusView : public Component {
 public:
     enum class Events { Claim };  // with a shared ClaimRewardData
 
-    void SetData(SyncAssetBlock& assets, std::shared_ptr<SeasonRuntimeInfo> season, int index);
+    // The icons are the season view's, in the order of SeasonRuntimeInfo::GetBonusIconIndex.
+    void SetData(std::shared_ptr<SeasonRuntimeInfo> season, int index, std::span<const Asset<Sprite>> icons);
     void RefreshView();
 
 private:

@@ -32,6 +32,20 @@ SeasonReward SeasonRuntimeInfo::GetBonus(int index, bool vip) const {
     return {_info.BonusType.at(index), _info.BonusNumber.at(index), _info.BonusParam.at(index)};
 }
 
+int SeasonRuntimeInfo::GetBonusIconIndex(int index, bool vip) const {
+    const SeasonReward reward = GetBonus(index, vip);
+    switch (reward.type) {
+        case SeasonBonusType::Cash:
+        case SeasonBonusType::Gem:
+        case SeasonBonusType::Token:
+        case SeasonBonusType::Story: return static_cast<int>(reward.type) - 1;
+        case SeasonBonusType::Skill:
+            // Skill 1 follows the story's icon.
+            return reward.param > 0 ? reward.param + 3 : NoIcon;
+        default: return NoIcon;
+    }
+}
+
 bool SeasonRuntimeInfo::HasUnclaimed(int index, bool hasPass) const {
     return IsBonusClaimAble(index, false) || (hasPass && IsBonusClaimAble(index, true));
 }

@@ -38,6 +38,10 @@ public:
 
     // Empty outside the track.
     SeasonReward GetBonus(int index, bool vip) const;
+    // Where the reward's icon is in the season view's list of icons: cash, gems, tokens, a story, then the skills by
+    // id from 1. NoIcon for a kind or a skill that the list cannot hold, and outside the track.
+    static constexpr int NoIcon = -1;
+    int GetBonusIconIndex(int index, bool vip) const;
     // Whether its level has been reached.
     bool IsBonusValid(int index) const { return index >= 0 && index < _curLevel; }
     bool IsBonusClaimed(int index, bool vip) const { return IsBonusValid(index) && Status(vip)[index] > 0; }

@@ -15,7 +15,7 @@ void SeasonView::OnShow() {
     for (int index = 0; index < season->MaxLevel(); ++index) {
         const auto& cell = _cells.emplace_back(bonusPrefab->Instantiate<SeasonBonusView>(&bonusContent->Node()));
         cell->Node().SetName(fmt::format("level_{}", index + 1));
-        cell->SetData(SyncAssets(), season, index);
+        cell->SetData(season, index, bonusIcons);
     }
     RefreshView();
     RefreshTimer(season->SecondsLeft());

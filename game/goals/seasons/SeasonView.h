@@ -30,8 +30,10 @@ private:
     Ref<SceneObject> purchaseBtn;
     Ref<RectTransform> bonusContent;
     Asset<Template> bonusPrefab;
+    // Cash, gems, tokens, a story, then the skills from 1.
+    std::vector<Asset<Sprite>> bonusIcons;
     DESCRIBE(SeasonView, (), nameText, levelText, expText, timeText, roomIcon, expProgress, expIcon, expIconEnable,
-             expIconDisable, expSwitcher, purchaseBtn, bonusContent, bonusPrefab)
+             expIconDisable, expSwitcher, purchaseBtn, bonusContent, bonusPrefab, bonusIcons)
 
     std::vector<Ref<SeasonBonusView>> _cells;
 };

@@ -36,5 +36,19 @@ TEST(SeasonRuntimeInfoTest, EachReachedRewardIsClaimedOnceAndOnlyTheNewestLights
     EXPECT_TRUE(season.HasValidBonus(false));
 }
 
+TEST(SeasonRuntimeInfoTest, EachRewardFindsItsIconInTheListOfKindsThenSkills) {
+    using enum SeasonBonusType;
+    const SeasonInfo kinds{.BonusExp = {1, 1, 1, 1, 1, 1, 1, 1, 1},
+                           .BonusType = {Cash, Gem, Token, Story, Skill, Skill, Skill, None, SeasonBonusType{6}},
+                           .BonusNumber = {1, 1, 1, 1, 1, 1, 1, 1, 1},
+                           .BonusParam = {0, 0, 0, 114, 1, 6, 0, 0, 0}};
+    const SeasonRuntimeInfo season(kinds, std::make_shared<SeasonModelInfo>());
+    using Icons = std::vector<int>;
+    Icons icons;
+    for (int index = -1; index <= 9; ++index) icons.push_back(season.GetBonusIconIndex(index, false));
+    constexpr int No = SeasonRuntimeInfo::NoIcon;
+    EXPECT_EQ(icons, (Icons{No, 0, 1, 2, 3, 4, 9, No, No, No, No}));
+}
+
 }  // namespace
 }  // namespace game
