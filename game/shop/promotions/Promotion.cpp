@@ -12,7 +12,9 @@ Ref<PromotionNotice> Promotion::Run(const Offer& offer, TimeStamp endTime) {
 
     const auto notice = _assetBlock.LoadAsset<Template>(offer.noticePath);
     if (!notice) return nullptr;
-    _notice = notice->Instantiate<PromotionNotice>(Module<Player>()->GetCampaignParent(offer.noticeParent));
+    const Ref<SceneObject> anchor = Module<Player>()->GetCampaignParent(offer.noticeParent);
+    anchor->SetActive(true);
+    _notice = notice->Instantiate<PromotionNotice>(anchor);
     _notice->Show(_viewData->Countdown);
     return _notice;
 }
@@ -20,6 +22,7 @@ Ref<PromotionNotice> Promotion::Run(const Offer& offer, TimeStamp endTime) {
 void Promotion::Stop() {
     _offer.reset();
     if (const auto notice = std::exchange(_notice, nullptr)) notice->Hide();
+    _assetBlock.Destroy();
     CloseUI<PromotionView>().Detach();
 }
 

@@ -27,8 +27,12 @@ void PromotionNotice::PlayShowAnimation(bool show) {
 
 void PromotionNotice::Hide() {
     _slide.Kill();
-    _slide =
-        Tween(this, AnchoredXTo(&_button->Rectangle(), HiddenX, SlideTime)).OnComplete([this] { Node().Destroy(); });
+    _slide = Tween(this, AnchoredXTo(&_button->Rectangle(), HiddenX, SlideTime)).OnComplete([this] {
+        // The anchor takes no room in the menu while it is empty, but a notice that has come meanwhile keeps it.
+        if (const Ref<SceneObject> anchor = Node().Parent(); anchor && anchor->ChildCount() == 1)
+            anchor->SetActive(false);
+        Node().Destroy();
+    });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "framework/bridges/ads/AdsManager.h"
 #include "game/goals/seasons/SeasonManager.h"
 #include "game/shell/module/GameEvents.h"
+#include "platform/scene/Template.h"
 #include "tests/support/ShopTest.h"
 
 namespace game {
@@ -46,6 +47,25 @@ TEST_F(GiftPackTest, TheFirstPackComesQuietlyThenPopsUpAndCountsDown) {
 
     Shop().FireModuleEvent(ReturnToGame::Create());
     game.ExpectView("WelcomeGiftView");
+}
+
+TEST_F(GiftPackTest, APackThatEndsTakesItsNoticeAndItsPlaceOffTheMenu) {
+    StartFirstPack();
+    game.EditSave<PromotionData>([](PromotionData& data) { data.PromotionEndTime = TimeUtil::GetTimeStamp() + 30; });
+    game.Restart();
+    ASSERT_TRUE(HasNotice());
+    const Ref<SceneObject> anchor = Wallet().GetCampaignParent("campaign_welcome");
+    const auto notice = Assets::Load<Template>("Assets/GameRes/UI/Prefab/Shop/noad_notice.prefab");
+    const long held = notice.use_count();
+    game.Wait(30);
+    EXPECT_FALSE(HasNotice());
+    EXPECT_FALSE(anchor->ActiveSelf());
+    EXPECT_LT(notice.use_count(), held) << "the pack still holds its notice";
+
+    Shop().FireModuleEvent(ReturnToGame::Create());
+    game.ExpectView("WelcomeGiftView");
+    EXPECT_TRUE(HasNotice());
+    EXPECT_TRUE(anchor->ActiveSelf());
 }
 
 TEST_F(GiftPackTest, ABoughtPackIsNeverOfferedAgain) {
