@@ -73,6 +73,15 @@ void ShopView::PlayPurchaseEffect(int shopProductId) {
     if (const auto button = ButtonOf(shopProductId)) button->PlayPurchaseEffect();
 }
 
-void ShopView::ResetCanvas(int order) { Node().GetComponent<Canvas>()->sortingOrder = order; }
+void ShopView::ResetCanvas(int order) {
+    const Ref<Canvas> own = Node().GetComponent<Canvas>();
+    const int offset = order - std::exchange(own->sortingOrder, order);
+    own->overrideSorting = true;
+    // A canvas inside that sorts by itself keeps its distance from the screen's order. The others, and the particles,
+    // which are drawn in the order of their canvas, move with the canvas that holds them.
+    for (const Ref<Canvas>& canvas : Node().GetComponentsInChildren<Canvas>(Include::Inactive)) {
+        if (canvas != own && canvas->overrideSorting) canvas->sortingOrder += offset;
+    }
+}
 
 }  // namespace game

@@ -28,6 +28,7 @@ public:
     void RefreshView();
     void ForwardItem(const std::string& section);
     Vector3 GetEffectPosition(int shopProductId) const;
+    // Puts the screen at that sorting order, and all that it holds along with it.
     void ResetCanvas(int order);
     // It plays at the next refresh.
     void PlayPurchaseEffect(int shopProductId);

@@ -5,9 +5,12 @@
 #include "game/shop/views/ShopView.h"
 #include "platform/core/File.h"
 #include "platform/core/Json.h"
+#include "platform/scene/Template.h"
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/sdk/Bridge.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ParticleImage.h"
 #include "tests/support/ShopTest.h"
 
 namespace game {
@@ -261,6 +264,29 @@ TEST_F(GameShopTest, AForcedCloseLetsTheResourceBarDownAndTheShopOpensAgain) {
     EXPECT_EQ(bar->GetOrder(), barOrder);
     game.Tap("shop_btn");
     game.ExpectView("ShopView");
+}
+
+TEST_F(GameShopTest, AScreenMovedOverAnotherTakesAlongAllThatItDraws) {
+    game.Tap("shop_btn");
+    const auto view = Shop().GetUI<ShopView>();
+    const int order = view->Node().GetComponent<Canvas>()->sortingOrder;
+    Template::FromXml(fmt::format(R"(<Node name="effects">
+                                           <Node name="stamp"><Canvas overrideSorting="true" sortingOrder="{}"/><Image/></Node>
+                                           <Node name="sparks"><ParticleSystem/><ParticleImage/></Node>
+                                         </Node>)",
+                                  order + 5))
+        ->Instantiate(&view->Node());
+    view->ResetCanvas(order + 1000);
+
+    const auto orderOf = [](const UIElement& element) {
+        const auto entries = Canvas::CollectAll();
+        const auto found = std::ranges::find(entries, &element, &Canvas::Entry::element);
+        return found != entries.end() ? std::optional(found->state.order) : std::nullopt;
+    };
+    const auto part = [&](std::string_view name) -> SceneObject& { return *view->Node().FindDescendant(name); };
+    EXPECT_EQ(orderOf(*part("stamp").GetComponent<Image>()), order + 1005);
+    EXPECT_EQ(orderOf(*part("sparks").GetComponent<ParticleImage>()), order + 1000);
+    EXPECT_EQ(orderOf(*part("buy_9").GetComponent<Image>()), order + 1000);
 }
 
 TEST_F(GameShopTest, NothingIsSoldUntilTheStoreHasToldItsPrices) {
