@@ -8,10 +8,10 @@
 namespace game {
 
 void RoomPropertyView::Show(const RoomData& room, RoomPropertyType property) {
-    if (const auto label = SimWorldConst::RoomPropertyView(room.sectorType, property)) {
-        _iconImg->sprite = LoadSprite(label->icon);
-        if (_descTxt) _descTxt->SetText(GetText(label->name));
-    }
+    // Without a label the row keeps its own icon and is named by text 0.
+    const auto label = SimWorldConst::RoomPropertyView(room.sectorType, property);
+    if (label) _iconImg->sprite = LoadSprite(label->icon);
+    if (_descTxt) _descTxt->SetText(GetText(label ? label->name : 0));
     if (const auto text = Format(property, room.GetRoomProperty(property))) _valueTxt->SetText(*text);
 }
 
