@@ -12,7 +12,9 @@ void RoomEmployeeView::RefreshView(const RoomData& room,
     _employeePanel->SetActive(employee.has_value());
     if (!employee) return;
     _profile->PropertyCallback = std::move(onTraitTapped);
-    _profile->Show(*employee, ToInt(room.GetRoomProperty(RoomPropertyType::Salary)));
+    _profile->Show(*employee);
+    // The room's salary, the employee's included, in plain digits as every number of the room panels.
+    _profile->ShowSalary(std::to_string(ToInt(room.GetRoomProperty(RoomPropertyType::Salary))));
 }
 
 }  // namespace game

@@ -254,7 +254,7 @@ TEST_F(RoomPanelsTest, AGemMilestoneShowsTheBanksShareOnceTheBankIsOpen) {
 
 TEST_F(RoomPanelsTest, AnEmployeeMovesBetweenRoomsAndIsRemoved) {
     RestartWith({{Market, 1}});
-    const std::uint32_t employee = Hire();
+    const std::uint32_t employee = Hire(1500);
     Assign(Market, employee);
     Open<OfficeUpgradeView>(Salon);
     game.Tap("staff_tab");
@@ -267,6 +267,9 @@ TEST_F(RoomPanelsTest, AnEmployeeMovesBetweenRoomsAndIsRemoved) {
     game.Tap("ReplaceBtn");
     game.Tap("assigned_1");
     EXPECT_EQ(DataOf(Salon).ModelInfo().employee, employee);
+    const int salary = ToInt(DataOf(Salon).GetRoomProperty(RoomPropertyType::Salary));
+    ASSERT_GE(salary, 1000);
+    game.ExpectText(fmt::format("Salary {}/min", salary));
 
     game.Tap("RemoveBtn");
     game.ExpectText("Nobody works here yet");

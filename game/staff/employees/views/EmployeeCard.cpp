@@ -38,7 +38,7 @@ void EmployeeCard::Show(const EmployeeRuntimeInfo& employee, std::optional<int> 
     _body->sprite = Assets::Load<Sprite>(employee.BodyImage);
     _name->SetText(GetText(employee.Name));
     _qualityName->SetText(GetText(SimWorldConst::QualityName(employee.Quality)));
-    if (_salary) _salary->SetText(GetText(SalaryText, UnitConversion::Convert(salary.value_or(employee.Cost))));
+    ShowSalary(UnitConversion::Convert(salary.value_or(employee.Cost)));
     if (_workplace) _workplace->SetText(GetText(employee.RoomId != 0 ? employee.RoomName : NoWorkplaceText));
 
     for (const EmployeeAddonRuntimeInfo& addon : employee.Addons) {
@@ -48,6 +48,10 @@ void EmployeeCard::Show(const EmployeeRuntimeInfo& employee, std::optional<int> 
             button->AddListener({this, [this, addon] { PropertyCallback(addon); }});
         }
     }
+}
+
+void EmployeeCard::ShowSalary(const std::string& amount) {
+    if (_salary) _salary->SetText(GetText(SalaryText, amount));
 }
 
 void StaffItemView::Awake() {

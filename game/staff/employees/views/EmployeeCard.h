@@ -48,6 +48,8 @@ public:
 
     // Without `salary` it shows the employee's own. It may be called again.
     void Show(const EmployeeRuntimeInfo& employee, std::optional<int> salary = {});
+    // In place of the salary that Show wrote, an amount written out already.
+    void ShowSalary(const std::string& amount);
     std::uint32_t Serial() const { return _serial; }
 
 private:
