@@ -119,7 +119,7 @@ Task<> RoomHandlers::Open(int roomId, bool lookAtSite) {
     if (isSeasonal && !_world->GetRoom(roomId)->TapEvent()) return {};
 
     const ViewData data = RoomViewData::Create(*room);
-    if (room->GetLevel() == 0) return OpenBuildingPanel(data, lookAtSite || isSeasonal);
+    if (room->GetLevel() == 0) return OpenBuildingPanel(data, lookAtSite);
     switch (room->roomType) {
         case RoomType::Office: return Show<OfficeUpgradeView>(data);
         case RoomType::Dept: return Show<DeptUpgradeView>(data);

@@ -344,9 +344,16 @@ TEST_F(RoomPanelsTest, ASeasonalRoomHasAPanelOnlyInItsSeason) {
     SaveRunningSeason(1);
     RestartWith({});
     Open<RoomBuildingView>(LionClinic);
+    EXPECT_FALSE(IsCameraLocked()) << "opened from outside the world";
+    game.Tap("CloseBtn");
+    game.ExpectNoView("RoomBuildingView");
+    game.Tap("1601");
+    Shown<RoomBuildingView>();
+    EXPECT_TRUE(IsCameraLocked()) << "tapped";
     game.Tap("BuildBtn");
     game.Tap("GemBtn");
     game.ExpectNoView("RoomBuildingView");
+    EXPECT_FALSE(IsCameraLocked());
     game.Tap("1601");
     game.Tap("SeasonUpgradeView/addon_1_buy");
     EXPECT_EQ(DataOf(LionClinic).GetCurAddonNumber(0), 1);
