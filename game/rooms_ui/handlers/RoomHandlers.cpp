@@ -167,6 +167,13 @@ Task<> RoomHandlers::FollowRequirement(RoomRequireEventArg missing) {
     if (missing.requireRoomId <= 0 && missing.requireTechId <= 0) co_return;
     co_await _world->CloseUI<View>();
     if (missing.requireRoomId > 0) {
+        // The vault's panel leads to no cube or seasonal room that stands: it only closes.
+        if constexpr (std::is_same_v<View, VaultStatsView>) {
+            const Ref<RoomData> room = _world->Data().GetRoomData(missing.requireRoomId);
+            if (room && room->GetLevel() > 0 &&
+                (room->roomType == RoomType::Cube || room->roomType == RoomType::Season))
+                co_return;
+        }
         co_await Open(missing.requireRoomId, true);
     } else {
         co_await Module<TechnologyTree>()->ShowTechnologyUI(missing.requireTechId, missing.requireTechLevel);

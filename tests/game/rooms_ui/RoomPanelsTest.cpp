@@ -5,6 +5,7 @@
 #include "game/rooms_ui/panels/DeptUpgradeView.h"
 #include "game/rooms_ui/panels/OfficeUpgradeView.h"
 #include "game/rooms_ui/panels/RoomBuildingView.h"
+#include "game/rooms_ui/panels/SeasonUpgradeView.h"
 #include "game/rooms_ui/panels/VaultStatsView.h"
 #include "game/shell/module/GameEvents.h"
 #include "game/world/SimWorldConst.h"
@@ -109,6 +110,34 @@ TEST_F(RoomPanelsTest, ARequirementOpensThePanelOfTheRoomsType) {
         game.Tap("cube_70101_improve");
         ASSERT_TRUE(Shown<CubeUpgradeView>()->Post(CubeUpgradeView::Events::Require, RoomRequireEventArg{roomId, 2}));
         game.Wait(1);
+        EXPECT_TRUE(game.HasView(view));
+        game.Tap(std::string(view) + "/CloseBtn");
+        game.ExpectNoView(view);
+    }
+}
+
+TEST_F(RoomPanelsTest, FromTheVaultARequirementLeadsToNoCubeOrSeasonalRoom) {
+    SaveRunningSeason(1);
+    RestartWith({{Counter, 1}, {LionClinic, 1}});
+    const auto openPanels = [] {
+        return World().HasUI<RoomBuildingView>() + World().HasUI<OfficeUpgradeView>() +
+               World().HasUI<DeptUpgradeView>() + World().HasUI<CubeUpgradeView>() + World().HasUI<VaultStatsView>() +
+               World().HasUI<SeasonUpgradeView>();
+    };
+    const std::tuple<int, const char*> cases[] = {{Counter, nullptr},
+                                                  {LionClinic, nullptr},
+                                                  {Reception, "DeptUpgradeView"},
+                                                  {Salon, "OfficeUpgradeView"},
+                                                  {Cleaner, "RoomBuildingView"}};
+    for (const auto& [roomId, view] : cases) {
+        SCOPED_TRACE(roomId);
+        ASSERT_TRUE(Open<VaultStatsView>(Vault)->Post(VaultStatsView::Events::Require, RoomRequireEventArg{roomId, 2}));
+        game.Wait(1);
+        EXPECT_FALSE(World().HasUI<VaultStatsView>());
+        if (!view) {
+            EXPECT_EQ(openPanels(), 0);
+            continue;
+        }
         EXPECT_TRUE(game.HasView(view));
         game.Tap(std::string(view) + "/CloseBtn");
         game.ExpectNoView(view);
