@@ -211,6 +211,11 @@ void RoomHandlers::RefreshPanels() const {
     for (const Ref<RoomPanel>& panel : OpenPanels()) panel->RefreshView();
 }
 
+void RoomHandlers::RefreshPanels(int changedRoomId) const {
+    RefreshPanels();
+    if (const auto department = _world->GetUI<DeptUpgradeView>()) department->HighlightCube(changedRoomId);
+}
+
 void RoomHandlers::OnUpgradeFinished(int roomId) {
     for (const Ref<RoomPanel>& panel : OpenPanels()) panel->UpgradeView(roomId);
 }
@@ -237,7 +242,7 @@ Task<> RoomHandlers::Upgrade(UpgradeRoomEventArg request) {
         co_await Show<BuildingSpeedupView>(RoomViewData::Create(*data.GetUpgradingRoom()));
     } else if (data.UpgradeRoomData(request.roomId)) {
         _world->UpgradeRoom(request.roomId);
-        RefreshPanels();
+        RefreshPanels(request.roomId);
     }
 }
 
@@ -254,7 +259,7 @@ Task<> RoomHandlers::SpeedUpByVideo(int roomId) {
         case SpeedUpResult::Refused: break;
         case SpeedUpResult::Shortened:
             _world->SpeedUpRoomUpgrade(roomId);
-            RefreshPanels();
+            RefreshPanels(roomId);
             break;
         case SpeedUpResult::Finished:
             _world->UpgradeRoomDone(roomId);

@@ -55,6 +55,8 @@ private:
     std::vector<Ref<RoomPanel>> OpenPanels() const;
     Ref<AddonPanel> OpenAddonPanel() const;
     void RefreshPanels() const;
+    // And the row of that room, when it is a cube whose upgrade has just started or been shortened, lights up.
+    void RefreshPanels(int changedRoomId) const;
 
     // Changes to the world
 

@@ -17,6 +17,10 @@ void DeptUpgradeView::RefreshView() {
 void DeptUpgradeView::UpgradeView(int roomId) {
     if (roomId != ShownRoom().id && DepartmentId(roomId) != ShownRoom().id) return;
     RefreshView();
+    HighlightCube(roomId);
+}
+
+void DeptUpgradeView::HighlightCube(int roomId) {
     if (const auto row = _cubeItemViews.find(roomId); row != _cubeItemViews.end()) row->second->PlayGlow();
 }
 

@@ -9,6 +9,7 @@
 #include "game/rooms_ui/panels/VaultStatsView.h"
 #include "game/shell/module/GameEvents.h"
 #include "game/world/SimWorldConst.h"
+#include "platform/animation/Animator.h"
 #include "platform/sdk/SdkScript.h"
 #include "tests/support/WorldTest.h"
 
@@ -249,6 +250,33 @@ TEST_F(RoomPanelsTest, CubesAreListedOnceAndInOrder) {
     game.Tap("cube_70103_gem");
     EXPECT_THAT(rows(), ElementsAre("cube_70101", "cube_70102", "cube_70103"));
     EXPECT_EQ(DataOf(70103).GetLevel(), 1);
+}
+
+TEST_F(RoomPanelsTest, ACubesRowLightsUpWhenItsBuildStartsIsShortenedAndEnds) {
+    constexpr int Kennel = 110104, FirstKennel = 110101;
+    RestartWith({{BoardingCentre, 4}, {FirstKennel, 1}});
+    const auto department = Open<DeptUpgradeView>(BoardingCentre);
+    const auto lightsUp = [&](int cubeId) {
+        return [=] {
+            const auto row = department->Node().FindDescendant(fmt::format("cube_{}", cubeId));
+            return row->GetComponent<Animator>()->StateName() == "glow";
+        };
+    };
+    game.Tap("cube_110104_upgrade");
+    game.Expect("the row lit up as the build started", lightsUp(Kennel), 0.2);
+    EXPECT_FALSE(lightsUp(FirstKennel)());
+    game.Wait(1);
+    ASSERT_FALSE(lightsUp(Kennel)());
+
+    Static<SdkScript>().videos.push_back(VideoAnswer::Reward);
+    game.Tap("cube_110104_ad");
+    game.Expect("the row lit up as the build was shortened", lightsUp(Kennel));
+    EXPECT_TRUE(DataOf(Kennel).IsUpgrading());
+    game.Wait(1);
+
+    game.Tap("cube_110104_finish");
+    game.Expect("the row lit up as the build ended", lightsUp(Kennel), 0.2);
+    EXPECT_EQ(DataOf(Kennel).GetLevel(), 1);
 }
 
 TEST_F(RoomPanelsTest, TheVaultCanBeFinishedAfterItsVideoAndEndsAtTheTop) {
