@@ -17,6 +17,7 @@
 #include "game/world/Room.h"
 #include "game/world/RoomPanels.h"
 #include "game/world/SimWorldConst.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/scene/Template.h"
 
@@ -52,9 +53,13 @@ Task<> SimWorld::Load() {
     co_await _npcMgr->Preload();
     WorldScene::AddLoadingProgress(0.05f);
 
-    const auto background =
-        ModelSlot::Create("Bg_Root", &Node(), *this, "[SimWorld] Load: Background Mod not found ! ");
-    co_await background->Show({SimWorldConst::ModBackground});
+    const auto background = ModelSlot::Create("Bg_Root", &Node(), *this, ModelSlot::NotFound);
+    // The world can be played without its background.
+    if (_data->Placements().GetInfos(SimWorldConst::ModBackground)) {
+        co_await background->Show({SimWorldConst::ModBackground});
+    } else {
+        Log::Error("[SimWorld] Load: Background Mod not found !");
+    }
     co_await LoadRooms();
 
     _loaded = true;
