@@ -12,6 +12,15 @@ Ref<ModelSlot> ModelSlot::Create(std::string name, Ref<SceneObject> parent, SimW
     return SceneObject::Create(std::move(name), parent)->AddComponent<ModelSlot>(world, std::move(missing));
 }
 
+Ref<SceneObject> ModelSlot::Instantiate(const Template& model, const AssetInfo& placement, Ref<SceneObject> parent) {
+    // Components that start on enabling must find the model in its place.
+    const Ref<SceneObject> instance = model.Instantiate(std::move(parent), false);
+    instance->SetPositionAndRotation(placement.Position, placement.Rotation);
+    instance->SetLocalScale(placement.Scale);
+    instance->SetActive(true);
+    return instance;
+}
+
 Task<> ModelSlot::Show(std::vector<std::string> groups) {
     std::erase(groups, "");
     if (groups != _wanted) {
@@ -48,13 +57,7 @@ Task<> ModelSlot::Place() {
     if (!extends) Node().DestroyChildren();
     _shown = _wanted;
     for (const auto& [placement, load] : loads) {
-        const Asset<Template> model = load.Result();
-        if (!model) continue;
-        // Components that start on enabling must find the model in its place.
-        const Ref<SceneObject> instance = model->Instantiate(&Node(), false);
-        instance->SetPositionAndRotation(placement->Position, placement->Rotation);
-        instance->SetLocalScale(placement->Scale);
-        instance->SetActive(true);
+        if (const Asset<Template> model = load.Result()) Instantiate(*model, *placement, &Node());
     }
 }
 

@@ -9,9 +9,14 @@
 #include "platform/core/Task.h"
 #include "platform/scene/SceneObject.h"
 
+namespace platform {
+class Template;
+}
+
 namespace game {
 
 class SimWorld;
+struct AssetInfo;
 
 class ModelSlot : public Component {
 public:
@@ -19,6 +24,8 @@ public:
 
     // A group that does not exist is logged, with `missing` before its name, and skipped.
     static Ref<ModelSlot> Create(std::string name, Ref<SceneObject> parent, SimWorld& world, std::string missing);
+    // One model of a group, where its placement puts it.
+    static Ref<SceneObject> Instantiate(const Template& model, const AssetInfo& placement, Ref<SceneObject> parent);
     ModelSlot(SimWorld& world, std::string missing) : _world(world), _missing(std::move(missing)) {}
 
     // What is shown stays until its replacement has loaded, and stays for good if the new list only adds to it.

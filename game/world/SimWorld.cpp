@@ -183,7 +183,16 @@ Task<> SimWorld::AddExhibit(int exhibitType) {
     co_await WaitUntil([this] { return _loaded; });
     const std::string group(SimWorldConst::ExhibitInfoDict[exhibitType]);
     if (group.empty()) co_return SpawnBoss();
-    co_await ModelSlot::Create(group, &Node(), *this, ModelSlot::NotFound)->Show({group});
+    // An exhibit is one model, the first of its group.
+    const auto* placements = _data->Placements().GetInfos(group);
+    if (!placements || placements->empty()) {
+        Log::Error("{}{}", ModelSlot::NotFound, group);
+        co_return;
+    }
+    const AssetInfo& placement = placements->front();
+    if (const Asset<Template> model = co_await LoadModel(placement.Path)) {
+        ModelSlot::Instantiate(*model, placement, &Node());
+    }
 }
 
 void SimWorld::SpawnBoss() {
