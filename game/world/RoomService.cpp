@@ -123,9 +123,9 @@ Task<> Room::ShowSkill(SkillType type) {
     saved = _data.GetSkillModelInfo(type);
     const auto view = marker->Find<SkillHubView>();
     if (!saved || !view) co_return;
-    const bool counts = saved->Amount > 0;
-    view->Show(static_cast<float>(counts ? saved->TotalAmount : saved->Duration),
-               static_cast<float>(counts ? saved->Amount : secondsLeft), type, _data.sectorType);
+    // Either kind starts from the uses left; a timed one's countdown then shows the time at each step.
+    view->Show(static_cast<float>(saved->Amount > 0 ? saved->TotalAmount : saved->Duration),
+               static_cast<float>(saved->Amount), type, _data.sectorType);
 }
 
 void Room::RefreshSkill(SkillType type, double left) {

@@ -91,6 +91,21 @@ TEST_F(RoomTest, ATimedSkillEndsWithOrWithoutAMarker) {
     for (const int id : {301, 70101}) EXPECT_TRUE(DataOf(id).GetSkillModelInfos().empty());
 }
 
+TEST_F(RoomTest, ATimedSkillsMarkerStartsFromItsUsesAndThenShowsTheTimeLeft) {
+    const auto filled = [] {
+        return RoomOf(301).Node().FindDescendant("progress_img")->GetComponent<Image>()->fillAmount;
+    };
+    // The first cast loads the marker, so that the second shows its marker at once.
+    RoomOf(301).AddSkillData({.skillType = SkillType::SubServeTime, .value = 50, .duration = 1});
+    game.Wait(2);
+    RoomOf(301).AddSkillData({.skillType = SkillType::SubServeTime, .value = 50, .duration = 100});
+    EXPECT_EQ(filled(), 0);
+    game.Frames(1);
+    EXPECT_NEAR(filled(), 1, 0.01);
+    game.Wait(25);
+    EXPECT_NEAR(filled(), 0.75, 0.01);
+}
+
 TEST_F(RoomTest, ATapCastsThePreparedSkillOrElseCollectsAThumbsUp) {
     World().ThumbUp(301, 2);
     std::vector<int> casts;
