@@ -12,13 +12,22 @@ inline bool IsInVisibleBand(Vector3 position) { return position.x > -38 && posit
 
 class PuppetShadow : public Component {
 protected:
-    void Awake() override { _renderer->SetEnabled(false); }
+    void Awake() override {
+        _renderer->SetEnabled(false);
+        // The asset stands upright; turned, it lies flat under the puppet's feet.
+        if (_reset) {
+            Node().SetLocalPosition(Vector3(0));
+            Node().SetLocalRotation(Euler({90, 0, 0}));
+        }
+    }
 
 private:
     void Update() override { _renderer->SetEnabled(IsInVisibleBand(Node().Position())); }
 
     Ref<MeshRenderer> _renderer;
-    DESCRIBE(PuppetShadow, (), _renderer)
+    // False keeps the place and the turn that the asset gives.
+    bool _reset = true;
+    DESCRIBE(PuppetShadow, (), _renderer, _reset)
 };
 
 }  // namespace game
