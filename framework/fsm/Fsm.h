@@ -40,6 +40,7 @@ public:
         if (!owner) throw Error("FSM owner is invalid.");
         if (states.empty()) throw Error("FSM states is invalid.");
         const auto fsm = Spawn<Fsm>(std::move(name), *owner);
+        fsm->Revive();
         for (const State& state : states) {
             if (!state) throw Error("FSM states is invalid.");
             if (fsm->HasState(ClassOf(*state))) {
@@ -88,6 +89,8 @@ public:
         return found == _states.end() ? nullptr : *found;
     }
     std::vector<State> GetAllStates() const { return _states; }
+    // Empties results first.
+    void GetAllStates(std::vector<State>& results) const { results.assign(_states.begin(), _states.end()); }
 
 private:
     friend FsmState<T>;

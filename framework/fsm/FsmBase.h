@@ -46,6 +46,8 @@ protected:
 
     virtual void Update() = 0;
     virtual void Shutdown();
+    // Once the machine has its name and owner.
+    void Revive() { _destroyed = false; }
 
 private:
     static bool IsValid(const std::string& name);
@@ -53,7 +55,8 @@ private:
     TypeNamePair _key;
     std::map<std::string, std::shared_ptr<Variable>> _data;
     std::map<int, std::vector<Handler>> _events;
-    bool _destroyed = false;
+    // A machine is destroyed until Create has filled it, and again once it is shut down.
+    bool _destroyed = true;
 };
 
 }  // namespace framework

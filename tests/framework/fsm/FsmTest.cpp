@@ -30,6 +30,10 @@ struct Awake : FsmState<Dog> {
 TEST_F(FsmTest, RunsThroughItsStatesAndMayDestroyItself) {
     Dog dog;
     const auto fsm = Entry().FSM().CreateFsm("main", &dog, {Spawn<Awake>(), Spawn<Asleep>()});
+    std::vector<Fsm<Dog>::State> states{nullptr};
+    fsm->GetAllStates(states);
+    EXPECT_EQ(states, fsm->GetAllStates());
+    EXPECT_FALSE(fsm->Destroyed());
     fsm->Start<Awake>();
     EXPECT_THAT([&] { fsm->Start<Awake>(); }, ThrowsMessage<Error>("FSM is running, can not start again."));
     RunSeconds(0.4);
