@@ -50,7 +50,8 @@ float CameraController::ScaleCamera(float size) {
 }
 
 void CameraController::LockCamera(Vector3 position, float size) {
-    if (_lock) return;
+    // A shot's lock lasts only for its move: the shot ends at once, which unlocks, and this lock starts.
+    if (_lock && !_inShot) return;
     _cameraAction.Complete();
     LockAndMove(position, size);
 }

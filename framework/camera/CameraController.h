@@ -15,7 +15,8 @@ public:
     void SwitchShots(Vector3 position, float size);
     // Zooms, also while locked, and then keeps to the limits. Gives the size it had.
     float ScaleCamera(float size);
-    // To a position of the camera itself, where it stays until CancelLock. Ignored while locked.
+    // To a position of the camera itself, where it stays until CancelLock. Ignored while locked, but a running shot
+    // is finished first.
     void LockCamera(Vector3 position, float size);
     // Unlocks and zooms back; the position stays.
     void CancelLock();

@@ -145,6 +145,20 @@ TEST_F(CameraTest, AShotCentresItsPointAndUnlocks) {
     EXPECT_TRUE(DragMoves());
 }
 
+TEST_F(CameraTest, ALockDuringAShotEndsTheShotAndHolds) {
+    controller->SwitchShots({5, 0, -7}, 10);
+    RunSeconds(0.1);
+    controller->LockCamera({1, 15, 2}, 9);
+    RunSeconds(0.6);
+    EXPECT_EQ(world->Node().Position(), Vector3(1, 15, 2));
+    EXPECT_EQ(world->orthographicSize, 9);
+    EXPECT_FALSE(DragMoves());
+
+    controller->CancelLock();
+    RunSeconds(0.6);
+    EXPECT_EQ(world->orthographicSize, 10) << "the zoom goes back to where the shot ended";
+}
+
 TEST_F(CameraTest, AZoomEndsAShotsLockButNotARealOne) {
     controller->SwitchShots({5, 0, -7}, 10);
     RunSeconds(0.1);

@@ -84,6 +84,21 @@ TEST_F(RoomPanelsTest, APanelNamesWhatIsMissingAndLeadsToIt) {
     EXPECT_FALSE(IsCameraLocked());
 }
 
+TEST_F(RoomPanelsTest, ASiteTappedDuringACameraShotHoldsTheCamera) {
+    Entry()
+        .Camera()
+        .GetCamera(SimWorldConst::WorldCamera)
+        ->Node()
+        .GetComponent<CameraController>()
+        ->SwitchShots({25, 15, -7}, 18);
+    game.Wait(0.1);
+    Entry().InputEventDispatcher().FireInputEvent(RoomOf(SecondSalon), Room::Events::Build,
+                                                  RoomViewData::Create(DataOf(SecondSalon)));
+    Shown<RoomBuildingView>();
+    game.Wait(1);
+    EXPECT_TRUE(IsCameraLocked());
+}
+
 TEST_F(RoomPanelsTest, AForcedCloseReleasesTheCamera) {
     game.Tap("901");
     // The lock passes from one site to the next.
