@@ -5,6 +5,7 @@
 #include "framework/log/GameLog.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Error.h"
 #include "platform/core/File.h"
 #include "platform/core/Static.h"
 #include "platform/core/SystemInfo.h"
@@ -39,9 +40,9 @@ std::filesystem::path LoggerWriter::GetLogPath(std::string_view logName) {
 
 void LoggerWriter::CreateLogFile() {
     Log::MessageReceived().Remove({this, &LoggerWriter::OnLogCallBack});
-    // A run without a data folder keeps nothing on disk.
-    if (_logPath.empty()) return;
     try {
+        // A run without a data folder has nowhere to keep the file, and says so once.
+        if (_logPath.empty()) throw Error("no data folder");
         WriteFile(_logPath, "");
     } catch (const std::exception& error) {
         return GameLog::Error("can't Create file = {0},\n{1}", _logPath.string(), error.what());
@@ -51,16 +52,15 @@ void LoggerWriter::CreateLogFile() {
     GameLog::Info(DeviceDescription());
 }
 
-void LoggerWriter::OnLogCallBack(LogLevel type, std::string_view condition) {
+void LoggerWriter::OnLogCallBack(LogLevel type, std::string_view condition, std::string_view stackTrace) {
     if (std::error_code ignored; !std::filesystem::exists(_logPath, ignored)) {
         // First stop listening: the report would come straight back here.
         Log::MessageReceived().Remove({this, &LoggerWriter::OnLogCallBack});
         return GameLog::Error("not Exists File = {0} ！", _logPath.string());
     }
-    const std::string_view level = type == LogLevel::Info ? "Log" : type == LogLevel::Warning ? "Warning" : "Error";
     std::ofstream file(_logPath, std::ios::app);
-    file << level << "：" << condition << '\n';
-    if (type != LogLevel::Info) file << SystemInfo::StackTrace() << '\n';
+    file << NameOf(type) << "：" << condition << '\n';
+    if (type != LogLevel::Info) file << (stackTrace.empty() ? SystemInfo::StackTrace() + '\n' : stackTrace);
     file << '\n';
 }
 

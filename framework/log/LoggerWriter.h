@@ -19,7 +19,7 @@ public:
 private:
     static std::filesystem::path GetLogPath(std::string_view logName);
     void CreateLogFile();
-    void OnLogCallBack(LogLevel type, std::string_view condition);
+    void OnLogCallBack(LogLevel type, std::string_view condition, std::string_view stackTrace);
 
     std::filesystem::path _logPath;
 };

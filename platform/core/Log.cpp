@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 struct Listeners {
-    Signal<LogLevel, std::string_view> received;
+    Signal<LogLevel, std::string_view, std::string_view> received;
 };
 
 Log::Sink& HostSink() {
@@ -18,24 +18,39 @@ Log::Sink& HostSink() {
     return sink;
 }
 
-}  // namespace
-
-void Log::Write(LogLevel level, std::string_view message) {
+void Send(LogLevel level, std::string_view message, std::string_view stackTrace) {
     if (HostSink()) {
         HostSink()(level, message);
     } else if (level != LogLevel::Info) {
-        fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
+        fmt::print(stderr, "{}: {}\n", IsFault(level) ? "error" : "warning", message);
     }
-    MessageReceived()(level, message);
+    Log::MessageReceived()(level, message, stackTrace);
+}
+
+}  // namespace
+
+std::string_view NameOf(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "Log";
+        case LogLevel::Warning: return "Warning";
+        case LogLevel::Error: return "Error";
+        case LogLevel::Assert: return "Assert";
+        case LogLevel::Exception: return "Exception";
+    }
+    return {};
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    Send(level, message, level == LogLevel::Info ? std::string() : CallStack());
 }
 
 void Log::Exception(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {
-        Write(LogLevel::Error, exception.what());
+        Send(LogLevel::Exception, exception.what(), {});
     } catch (...) {
-        Write(LogLevel::Error, "Unknown exception");
+        Send(LogLevel::Exception, "Unknown exception", {});
     }
 }
 
@@ -48,7 +63,7 @@ std::string Log::CallStack() {
     return stack;
 }
 
-Signal<LogLevel, std::string_view>& Log::MessageReceived() { return Static<Listeners>().received; }
+Signal<LogLevel, std::string_view, std::string_view>& Log::MessageReceived() { return Static<Listeners>().received; }
 
 void Log::SetSink(Sink sink) { HostSink() = std::move(sink); }
 

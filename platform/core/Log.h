@@ -10,7 +10,13 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+// Info is the plain level, written "Log". An Assert is a check that failed; an Exception escaped its code.
+enum class LogLevel { Info, Warning, Error, Assert, Exception };
+
+// The level's name in the log file.
+std::string_view NameOf(LogLevel level);
+// Error, Assert and Exception lines each report a fault.
+constexpr bool IsFault(LogLevel level) { return level != LogLevel::Info && level != LogLevel::Warning; }
 
 class Log {
 public:
@@ -26,13 +32,15 @@ public:
     static void Error(fmt::format_string<Args...> format, Args&&... args) {
         Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
     }
+    // Warnings and faults carry the calls that led to them.
     static void Write(LogLevel level, std::string_view message);
+    // An exception's line has no stack trace: what threw it is no longer on the stack.
     static void Exception(const std::exception_ptr& error);
     // The caller's frames, one a line, as module and offset.
     static std::string CallStack();
 
-    // Raised for every line of this run.
-    static Signal<LogLevel, std::string_view>& MessageReceived();
+    // Raised for every line of this run, with its stack trace, which may be empty.
+    static Signal<LogLevel, std::string_view, std::string_view>& MessageReceived();
 
     // Where lines go besides: the host's choice, which outlives restarts. With none, warnings and errors go to the
     // standard error stream.

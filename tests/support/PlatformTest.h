@@ -15,10 +15,12 @@ namespace platform {
 class PlatformTest : public testing::Test {
 protected:
     static constexpr int FrameRate = 60;
+    // The fixture has no data folder, so the log writer has nowhere to keep its file and says so.
+    static constexpr std::string_view NoLogFile = "can't Create file = ,";
 
     PlatformTest() {
         Log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Error) _errors.emplace_back(line);
+            if (IsFault(level) && !line.starts_with(NoLogFile)) _errors.emplace_back(line);
         });
         Clock::Simulate(1'800'000'000'000);
         app::RegisterClasses();

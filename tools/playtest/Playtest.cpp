@@ -273,7 +273,7 @@ void Playtest::Shot(const std::filesystem::path& file) {
 
 void Playtest::OnLog(LogLevel level, std::string_view line) {
     if (level == LogLevel::Warning) _warnings.emplace_back(line);
-    if (level != LogLevel::Error) {
+    if (!IsFault(level)) {
         if (options.verbose || level == LogLevel::Warning)
             fmt::print(stderr, "{}: {}\n", level == LogLevel::Warning ? "warning" : "info", line);
         return;

@@ -46,10 +46,13 @@ void NativePlatformManager::SendEmail() {
                                      UriEscape("You and your opinions are important to us.Thank you.")));
 }
 
-void NativePlatformManager::OnExceptionTrack(LogLevel level, std::string_view condition) {
-    if (level != LogLevel::Error) return;
+void NativePlatformManager::OnExceptionTrack(LogLevel level, std::string_view condition, std::string_view stackTrace) {
+    if (level != LogLevel::Error && level != LogLevel::Exception) return;
+    const std::string message = stackTrace.empty()
+                                    ? fmt::format("{}：{}\n{}\n", NameOf(level), condition, Log::CallStack())
+                                    : fmt::format("{}：{}\n{}", NameOf(level), condition, stackTrace);
     const std::string content = JsonWriter::Write([&](JsonWriter event) {
-        event.Member("message").Set(fmt::format("Error：{}\n{}\n", condition, Log::CallStack()));
+        event.Member("message").Set(message);
         if (DebugMode()) event.Member("isdebug").Set("debug");
     });
     TrackYutEvent({YutEventType::CustomEvent, "exception_log", content});

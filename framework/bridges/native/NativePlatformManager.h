@@ -26,7 +26,7 @@ public:
 
 private:
     void Awake() override;
-    void OnExceptionTrack(LogLevel level, std::string_view condition);
+    void OnExceptionTrack(LogLevel level, std::string_view condition, std::string_view stackTrace);
 
     INativePlatform* _nativePlatform = nullptr;
 };

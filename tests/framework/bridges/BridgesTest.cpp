@@ -5,6 +5,7 @@
 #include "framework/bridges/privacy/PrivacyModule.h"
 #include "framework/bridges/privacy/PrivacyProcessor.h"
 #include "framework/entry/TnFrameworkEntry.h"
+#include "framework/log/GameLog.h"
 #include "platform/core/Json.h"
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/sdk/Bridge.h"
@@ -84,7 +85,22 @@ TEST_F(BridgesTest, VideoCallbackThatThrowsDoesNotBlockTheNextVideo) {
     ShowVideo();
     EXPECT_THAT(story, ElementsAre("granted"));
     EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
-    EXPECT_THAT(sent, ElementsAre(StartsWith(R"(exception_log {"message":"Error：broken\n)")));
+    EXPECT_THAT(sent, ElementsAre(StartsWith(R"(exception_log {"message":"Exception：broken\n)")));
+}
+
+// An error line carries the calls that led to it; an exception's has none, so the stack where it was caught is added.
+TEST_F(BridgesTest, ErrorsAndExceptionsReachAnalyticsWithAStackTrace) {
+    GameLog::Warning("odd");
+    GameLog::Error("bad");
+    Guard([] { throw Error("thrown"); });
+    EXPECT_THAT(TakeErrors(), ElementsAre("bad", "thrown"));
+    std::vector<std::string> messages;
+    for (const std::string& event : sent) {
+        using Content = std::map<std::string, std::string>;
+        messages.push_back(FromJson<Content>(event.substr(event.find(' ') + 1)).at("message"));
+    }
+    EXPECT_THAT(messages, ElementsAre(AllOf(StartsWith("Error：bad\n"), Not(EndsWith("\n"))),
+                                      AllOf(StartsWith("Exception：thrown\n"), EndsWith("\n"))));
 }
 
 TEST_F(BridgesTest, EveryAnswerOfTheStoreReachesTheBuyer) {

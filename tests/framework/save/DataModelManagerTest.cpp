@@ -32,7 +32,7 @@ struct KennelModel : DataModel<KennelModel> {
 class DataModelManagerTest : public testing::Test {
 protected:
     DataModelManagerTest() {
-        Log::SetSink([this](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+        Log::SetSink([this](LogLevel level, std::string_view) { errors += IsFault(level); });
         Restart();
     }
     ~DataModelManagerTest() override { Log::SetSink(nullptr); }
