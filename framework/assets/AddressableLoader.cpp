@@ -42,12 +42,9 @@ Task<> AddressableLoader::AnswerFromPool(std::string assetPath) {
 
 Task<> AddressableLoader::StartAssetTask(std::string assetPath) {
     if (!_assetTasks.insert(assetPath).second) co_return;
-    try {
-        Asset<AssetBase> asset = co_await Assets::LoadAsync(assetPath);
+    // A failed load has been logged where it failed; the waiting requests hear of it below.
+    if (Asset<AssetBase> asset = co_await Assets::LoadAsync(assetPath))
         _assetPool.Register({assetPath, std::move(asset)});
-    } catch (const std::exception& error) {
-        GameLog::Error("Load {0} Failed! {1}", assetPath, error.what());
-    }
     _assetTasks.erase(assetPath);
     _assetPool.HasAssetInfo(assetPath) ? FireSuccess(assetPath) : FireFailure(assetPath);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/core/Task.h"
 #include "platform/core/TypeName.h"
 
@@ -38,11 +39,14 @@ public:
         ThrowWrongKind(address, TypeName<T>());
     }
 
-    // As Load, but the result or the failure arrives in a later frame.
+    // As Load, but the result arrives in a later frame. A failure is logged here and gives null, so that whoever
+    // asked need not report it again.
     template <class T = AssetBase>
     static Task<Asset<T>> LoadAsync(std::string address) {
         co_await NextFrame();
-        co_return Load<T>(address);
+        Asset<T> asset;
+        Guard([&] { asset = Load<T>(address); });
+        co_return asset;
     }
 
     // A built-in resource: the asset at "Resources/<name>" or the file "Resources/<name>.json".

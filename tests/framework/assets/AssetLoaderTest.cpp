@@ -45,14 +45,18 @@ TEST_F(AssetLoaderTest, RequestsShareOneLoadAndAreNeverAnsweredInsideTheCall) {
     EXPECT_EQ(loads, 1);
 }
 
-TEST_F(AssetLoaderTest, AFailedLoadIsLoggedAndAnswersEveryone) {
+TEST_F(AssetLoaderTest, AFailedLoadIsLoggedOnceAndAnswersEveryone) {
     Request("nowhere");
     const auto awaited = loader.LoadAssetAsync<TextAsset>("nowhere");
     RunFrames();
     ASSERT_TRUE(awaited.IsDone());
     EXPECT_EQ(awaited.Result(), nullptr);
     EXPECT_THAT(answers, ElementsAre("Load nowhere Failed!"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nowhere")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Unknown address \"nowhere\"")) << "the load's own report, and no other";
+
+    Request("nowhere");
+    RunFrames();
+    EXPECT_EQ(TakeErrors().size(), 1) << "a later request loads again";
 }
 
 TEST_F(AssetLoaderTest, IdleAssetsGoAfterTenSecondsUnlessLocked) {

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "framework/assets/AssetManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Catalog.h"
 #include "platform/core/File.h"
@@ -120,6 +121,19 @@ TEST_F(PlaytestTest, ErrorLinesFailUnlessExpected) {
     Log::Error("boom again");
     game.Wait(1);
     EXPECT_THAT([&] { game.Finish(); }, ThrowsMessage<Error>(HasSubstr("never")));
+}
+
+TEST_F(PlaytestTest, AMissingAssetOrAnyOtherFaultFailsTheRun) {
+    const std::pair<std::function<void()>, const char*> faults[] = {
+        {[] { framework::AssetManager::Loader().LoadAssetAsync<TextAsset>("Sprites/nowhere.png").Detach(); },
+         "nowhere.png"},
+        {[] { Guard([] { throw Error("thrown"); }); }, "thrown"},
+        {[] { Log::Write(LogLevel::Assert, "asserted"); }, "asserted"},
+    };
+    for (const auto& [fault, reason] : faults) {
+        fault();
+        EXPECT_THAT([&] { game.Wait(1); }, ThrowsMessage<Error>(HasSubstr(reason)));
+    }
 }
 
 }  // namespace
