@@ -7,6 +7,8 @@ namespace game {
 namespace {
 
 constexpr float ScrollSeconds = 0.35f;
+// How far a focus may carry the tree past its end, from where it springs back.
+constexpr float FocusOvershoot = 100;
 
 }  // namespace
 
@@ -54,7 +56,9 @@ void TechnologyTreeView::FocusTechNode(int techId) {
     const Ref<TechNodeView> node = _techNodeViews.ValueOr(techId);
     if (!node) return;
     const float window = _scrollRect->Rectangle().Height();
-    const float y = std::max(std::min(node->Depth() - window / 2, _scrollRect->content->Height() - window), 0.0f);
+    const float end = _scrollRect->content->Height() - window;
+    // A node near the top takes the tree back to its start: staying put could leave that node out of sight.
+    const float y = std::max(std::min(node->Depth() - window / 2, end + FocusOvershoot), 0.0f);
     _scrollRect->StopMovement();
     _scroll.Kill();
     _scroll = Tween(this, AnchoredYTo(_scrollRect->content, y, ScrollSeconds));

@@ -3,6 +3,7 @@
 #include "game/shell/module/GameEvents.h"
 #include "game/shop/gembank/GemBankModel.h"
 #include "game/staff/technology/TechnologyTreeView.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdk/SdkScript.h"
 #include "tests/support/WorldTest.h"
 #include "tools/playtest/BuiltWorld.h"
@@ -179,6 +180,31 @@ TEST_F(TechnologyTreeTest, ASaveThatNoLongerFitsTheTableStillLoads) {
     game.Wait(6);
     EXPECT_EQ(Tree().GetTechnologyLevel(Management), Info(Management).MaxLevel);
     EXPECT_EQ(Tree().IdleIncubatorCount(), 2);
+}
+
+TEST_F(TechnologyTreeTest, AFocusCentresItsNodeAsFarAsTheEndsAllow) {
+    OpenWith({{Management, 1}, {Hospitality, 1}});
+    const Ref<RectTransform> content = Scene::Find("scroll_content")->GetComponent<RectTransform>();
+    const float window = Scene::Find("scroll_rect")->GetComponent<RectTransform>()->Height();
+    const float end = content->Height() - window;
+    // The furthest point of the scroll, and where it comes to rest.
+    const auto focus = [&](int techId) {
+        Tree().FocusTech(techId);
+        float furthest = content->AnchoredPosition().y;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Frames(1);
+            furthest = std::max(furthest, content->AnchoredPosition().y);
+        }
+        return std::pair(furthest, content->AnchoredPosition().y);
+    };
+    const Ref<TechNodeView> leaf =
+        Tree().GetUI<TechnologyTreeView>()->Node().FindDescendant("tech_208")->GetComponent<TechNodeView>();
+
+    EXPECT_FLOAT_EQ(focus(208).second, leaf->Depth() - window / 2);
+    // A node at the very end carries the tree a little past it, from where it springs back.
+    RectTransform::Of(*leaf->Node().Parent()).SetAnchoredY(-content->Height());
+    EXPECT_THAT(focus(208), testing::Pair(testing::FloatEq(end + 100), testing::FloatEq(end)));
+    EXPECT_EQ(focus(Management).second, 0);
 }
 
 TEST(TechnologyTreeRuntimeDataTest, FreeLevelsComeOneAPassAndTheDiscountRoundsUp) {
