@@ -1,6 +1,13 @@
 #include "game/staff/skills/SkillSelectView.h"
 
+#include "platform/core/Clock.h"
+
 namespace game {
+namespace {
+
+constexpr float MaskSeconds = 0.3f;
+
+}  // namespace
 
 void SkillItemView::RefreshStatus(const SkillModuleData& skills, bool selected) {
     const SkillInfo& info = *skills.GetSkillInfo(_skillId);
@@ -8,13 +15,18 @@ void SkillItemView::RefreshStatus(const SkillModuleData& skills, bool selected) 
     _icon->sprite = _assets.LoadAsset<Sprite>(info.Icon);
     _button->interactable = skill.has_value();
     _selected->SetActive(selected);
-    _invalidMask->SetActive(skill && skills.SkillPoint() < info.Cost);
+    RefreshInvalidMask(skills);
 
     const int cooldown = skill ? skill->CooldownLeft() : 0;
     _cdProgress->Node().SetActive(cooldown > 0);
     if (cooldown == 0) return;
     _cdProgress->fillAmount = static_cast<float>(cooldown) / static_cast<float>(info.CD);
     _cdTime->SetText(TimeUtil::CountDownTimeFormat(cooldown, 2));
+}
+
+void SkillItemView::RefreshInvalidMask(const SkillModuleData& skills) {
+    _invalidMask->SetActive(skills.GetSkillObject(_skillId) &&
+                            skills.SkillPoint() < skills.GetSkillInfo(_skillId)->Cost);
 }
 
 void SkillDetailView::ShowDetailView(const std::optional<SkillObject>& skill) {
@@ -35,6 +47,14 @@ void SkillSelectView::OnClickEvent(std::string_view buttonName) {
     for (const Ref<SkillItemView>& item : _skillItemViews) {
         if (item->Node().Name() == buttonName) SkillClick(item->SkillId());
     }
+}
+
+// The masks are checked every 0.3 s while the panel is open, whatever has changed the points.
+void SkillSelectView::Update() {
+    _sinceMasks += Clock::UnscaledDeltaTime();
+    if (_sinceMasks < MaskSeconds) return;
+    _sinceMasks = 0;
+    for (const Ref<SkillItemView>& item : _skillItemViews) item->RefreshInvalidMask(*Data<SkillViewData>().skills);
 }
 
 void SkillSelectView::RefreshView() {

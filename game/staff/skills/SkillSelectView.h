@@ -24,6 +24,8 @@ class SkillItemView : public Component {
 public:
     int SkillId() const { return _skillId; }
     void RefreshStatus(const SkillModuleData& skills, bool selected);
+    // Shown while the points are too few for the skill.
+    void RefreshInvalidMask(const SkillModuleData& skills);
 
 private:
     int _skillId = 0;
@@ -60,6 +62,7 @@ public:
     void RefreshView();
 
 private:
+    void Update() override;
     void SkillClick(int skillId);
 
     Ref<SceneObject> _pointRoot, _pickHint;
@@ -69,6 +72,7 @@ private:
     DESCRIBE(SkillSelectView, (), _pointRoot, _pickHint, _point, _skillItemViews, _skillDetailView)
 
     std::optional<int> _selectedSkill;
+    float _sinceMasks = 0;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/staff/technology/TechnologyDataTable.h"
 #include "game/world/SimWorldConst.h"
 #include "game/world/markers/HubViews.h"
+#include "platform/scene/Scene.h"
 #include "tests/support/WorldTest.h"
 #include "tools/playtest/BuiltWorld.h"
 
@@ -137,6 +138,19 @@ TEST_F(SkillManagerTest, TheFailureDialogOpensOnceAndTheModeSurvivesItsEnd) {
     game.Tap("skill_3");
     game.Tap("301");
     EXPECT_EQ(Skills().Data().GetSkillObject(Crowd)->CooldownLeft(), 0) << "cast although it was unselected";
+}
+
+TEST_F(SkillManagerTest, AnItemsMaskFollowsThePointsWithinAThirdOfASecond) {
+    EnterSkillMode(300);
+    const auto isMasked = [] { return Scene::Find("skill_1/invalid_mask") != nullptr; };
+    EXPECT_TRUE(isMasked());
+    // Each time just after a second has begun, so that gathering energy redraws nothing before the check.
+    for (const auto& [energy, masked] : {std::pair(600, false), {0, true}}) {
+        game.RunUntil([] { return TimeUtil::GetMillisecondTimeStamp() % 1000 < 20; });
+        game.Record<SkillModel>().SetEnergy(energy);
+        game.Wait(0.35);
+        EXPECT_EQ(isMasked(), masked) << "with energy " << energy;
+    }
 }
 
 TEST_F(SkillManagerTest, EverySkillCanBeCastOnEveryKindOfRoomThatItNames) {
