@@ -62,8 +62,10 @@ void EmployeeScreens::Awake() {
 }
 
 Task<> EmployeeScreens::ShowEmployeeView() {
-    // The candidates may have changed while it loaded.
-    if (co_await ShowUI<EmployeeView>("EmployeeView", MakeEmployeeViewData())) Refresh();
+    // The candidates may have changed while it loaded. A redraw without a change would count as a second showing of
+    // the video button.
+    const int refreshes = _refreshes;
+    if (co_await ShowUI<EmployeeView>("EmployeeView", MakeEmployeeViewData()) && _refreshes != refreshes) Refresh();
 }
 
 Task<> EmployeeScreens::ShowObtainEmployeeView(std::uint32_t serial) {
@@ -77,6 +79,7 @@ Task<> EmployeeScreens::ShowAddonDetailView(std::shared_ptr<EmployeeAddonDetailV
 }
 
 void EmployeeScreens::Refresh() {
+    ++_refreshes;
     if (const auto view = GetUI<EmployeeView>()) view->RefreshView(MakeEmployeeViewData());
     if (const auto detail = MakeDetailViewData(SelectedEmployee())) GetUI<EmployeeDetailView>()->RefreshView(detail);
 }

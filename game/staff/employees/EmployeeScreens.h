@@ -56,6 +56,7 @@ private:
     const EmployeeDataEnquirer& _data;
     RecruitingOffice& _office;
     AddonIncubator& _incubator;
+    int _refreshes = 0;
 };
 
 }  // namespace game

@@ -29,16 +29,16 @@ void EmployeeHireView::RefreshView(RecruitingViewData recruiting) {
     const auto serial = [](const RecruitingViewData::Candidate& candidate) { return candidate.Info.Serial; };
     const bool areSame = std::ranges::equal(recruiting.Employees, _recruiting.Employees, {}, serial, serial);
     _recruiting = std::move(recruiting);
-    if (!areSame) {
-        _offerReported = false;
-        RebuildCards();
-    }
+    if (!areSame) RebuildCards();
     RefreshSelectEmployee(_selectEmployee);
 
     const std::string left = fmt::format("{}/{}", _recruiting.RefreshLimitNumber, _recruiting.RefreshLimitMax);
     _refreshLimitNumber->SetText(_recruiting.RefreshLimitNumber > 0 ? GetText(RefreshesLeftText, left)
                                                                     : GetText(NoRefreshesText));
-    if (IsActiveAndEnabled()) Update();
+    if (!IsActiveAndEnabled()) return;
+    Update();
+    // Each redraw that offers the video counts as one showing of its button.
+    if (_refreshBtn->interactable) Module<GameTrack>()->VideoButtonTrack(VideoPage);
 }
 
 void EmployeeHireView::RebuildCards() {
@@ -69,7 +69,6 @@ void EmployeeHireView::RefreshVideoButton() {
     const bool isUsable = _recruiting.RefreshLimitNumber > 0 && Entry().Ads().HasVideoAds();
     _refreshBtn->interactable = isUsable;
     _refreshLoading->SetActive(!isUsable);
-    if (isUsable && !std::exchange(_offerReported, true)) Module<GameTrack>()->VideoButtonTrack(VideoPage);
 }
 
 }  // namespace game

@@ -49,7 +49,6 @@ private:
 
     RecruitingViewData _recruiting;
     int _selectEmployee = 0;
-    bool _offerReported = false;
 };
 
 }  // namespace game

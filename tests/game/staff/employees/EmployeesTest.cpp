@@ -3,6 +3,7 @@
 #include "game/shell/module/GameEvents.h"
 #include "game/staff/employees/AddonIncubator.h"
 #include "game/staff/technology/TechnologyTree.h"
+#include "platform/sdk/AnalyticsFile.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -105,6 +106,27 @@ TEST_F(EmployeesTest, VideosRefreshTheCandidatesAFewTimesADay) {
     Office().EndTime = TimeUtil::GetTimeStamp() + 1;
     game.ExpectText("Refresh 5/5");
     EXPECT_EQ(FirstCandidate(), 4u);
+}
+
+TEST_F(EmployeesTest, EveryRedrawOfTheHirePageThatOffersTheVideoReportsItsButton) {
+    int reports = 0;
+    Object listener;
+    AnalyticsFile::Appended().Add(
+        {&listener, [&](const std::string&, const std::string& name, const std::string& content) {
+             const auto has = [&](std::string_view part) { return content.find(part) != std::string::npos; };
+             reports += name == "rewardedad" && has("refresh_candidate") && has("show_button");
+         }});
+    const auto reportsOf = [&](std::initializer_list<std::string_view> names) {
+        const int before = reports;
+        Tap(names);
+        return reports - before;
+    };
+    EXPECT_EQ(reportsOf({"employee_btn"}), 1);
+    EXPECT_EQ(reportsOf({"makeOffer_btn"}), 1);
+    EXPECT_EQ(reportsOf({"staff_tab", "hire_tab"}), 1);
+    EXPECT_EQ(reportsOf({"next_btn"}), 0);
+    Office().RefreshLimit = 0;
+    EXPECT_EQ(reportsOf({"makeOffer_btn"}), 0);
 }
 
 TEST_F(EmployeesTest, OnlyItsOwnTechnologiesRefreshTheOffice) {
