@@ -8,16 +8,9 @@
 namespace game {
 namespace {
 
-bool Pay(ItemType item, int price, std::string source) {
-    if (!Module<Player>()->ConsumeItem(item, price)) return false;
-    // The wallet reports cash by itself.
-    if (item != ItemType::Cash) {
-        Module<GameTrack>()->ResourceTrack({.trackType = ResourceTrackType::Consume,
-                                            .resType = item,
-                                            .resSrouce = std::move(source),
-                                            .quantity = price});
-    }
-    return true;
+void ReportSpending(ItemType item, int price, std::string source) {
+    Module<GameTrack>()->ResourceTrack(
+        {.trackType = ResourceTrackType::Consume, .resType = item, .resSrouce = std::move(source), .quantity = price});
 }
 
 }  // namespace
@@ -31,7 +24,10 @@ bool AddonIncubator::TrainingEmployee(std::uint32_t serial, int mode) {
     const EmployeeTrainingInfo* row = _data.trainingModes.EmployeeTrainingInfos.Find(mode);
     if (!employee || !row || std::ssize(employee->Addons) >= MaxAddons || _model.GetAddonIncubator(serial))
         return false;
-    if (!Pay(row->ConsumptionType, row->ConsumptionQuantity, "token_improve")) return false;
+    if (!Module<Player>()->ConsumeItem(row->ConsumptionType, row->ConsumptionQuantity)) return false;
+    // The wallet reports cash by itself.
+    if (row->ConsumptionType == ItemType::Token)
+        ReportSpending(ItemType::Token, row->ConsumptionQuantity, "token_improve");
 
     _model.IncubatorInfos.push_back(
         {.Target = serial, .TrainingMode = mode, .EndTime = TimeUtil::GetTimeStamp() + row->TimeSpent});
@@ -43,7 +39,9 @@ bool AddonIncubator::ImmediateCompletion(std::uint32_t serial) {
     AddonIncubatorInfo* training = _model.GetAddonIncubator(serial);
     const TimeStamp remaining = training ? training->Remaining() : 0;
     if (remaining == 0) return false;
-    if (!Pay(ItemType::Gem, GameUtil::Time2GemNumber(static_cast<double>(remaining)), "gem_improve")) return false;
+    const int gems = GameUtil::Time2GemNumber(static_cast<double>(remaining));
+    if (!Module<Player>()->ConsumeItem(ItemType::Gem, gems)) return false;
+    ReportSpending(ItemType::Gem, gems, "gem_improve");
 
     training->EndTime = TimeUtil::GetTimeStamp();
     DrawOffersIfDue(*training);
