@@ -145,7 +145,8 @@ void TechnologyTree::OnSpeedUpResearch(int techId) {
 
 Task<> TechnologyTree::OnReduceTime(int techId) {
     if (!_data->Research(techId) || _data->HasAd(techId)) co_return;
-    if (!co_await ShowVideo(VideoPage)) co_return;
+    // The slots are written after every video, one that gave nothing as well.
+    if (!co_await ShowVideo(VideoPage)) co_return SaveRecord(_incubatorModel);
     const auto research = _data->Research(techId);
     if (!research) co_return;  // it ended during the video
 
