@@ -21,10 +21,13 @@ struct TechnologyModel : DataModel<TechnologyModel> {
         const auto found = std::ranges::find(Infos, id, &TechnologyModelInfo::ID);
         return found == Infos.end() ? 0 : found->Level;
     }
-    void UpgradeTechnology(int id, int level) {
+    // The entry of that technology, made at level 0 when it has none, so that the next save writes it. Good until
+    // an entry is added.
+    TechnologyModelInfo& GetTechnologyInfo(int id) {
         const auto found = std::ranges::find(Infos, id, &TechnologyModelInfo::ID);
-        (found == Infos.end() ? Infos.emplace_back(id) : *found).Level = level;
+        return found == Infos.end() ? Infos.emplace_back(id) : *found;
     }
+    void UpgradeTechnology(int id, int level) { GetTechnologyInfo(id).Level = level; }
 
     std::vector<TechnologyModelInfo> Infos;
     DESCRIBE(TechnologyModel, (), Infos)
