@@ -2,6 +2,7 @@
 #include "game/shell/dialogs/OptionView.h"
 #include "game/shell/dialogs/ToastView.h"
 #include "game/shell/player/Player.h"
+#include "game/staff/skills/SkillModel.h"
 #include "platform/assets/Catalog.h"
 #include "platform/core/File.h"
 #include "platform/scene/Scene.h"
@@ -11,6 +12,14 @@
 
 namespace game {
 namespace {
+
+constexpr int Haste = 2;
+
+// The one cheat that no button of the options posts.
+void AddSkillShard() {
+    Entry().InputEventDispatcher().FireInputEvent(*Scene::FindComponent<OptionView>(), OptionView::Events::AddSkill,
+                                                  Haste);
+}
 
 using PlayerDialogsTest = GameTest;
 
@@ -24,8 +33,10 @@ TEST_F(PlayerDialogsTest, CheatsAreHiddenAndRefusedOutsideDebugRuns) {
         Scene::FindComponent<OptionView>()->OnClickEvent(button);
         game.Wait(0.2);
     }
+    AddSkillShard();
     EXPECT_EQ(Module<Player>()->GetItem(ItemType::Gem), 50);
     EXPECT_EQ(Module<Player>()->CashCapacity(), 1000);
+    EXPECT_FALSE(game.Record<SkillModel>().GetDebrisModelInfo(Haste));
 }
 
 TEST_F(PlayerDialogsTest, ARefusedRestoreEndsTheWait) {
@@ -69,6 +80,14 @@ protected:
         game.Tap("confirm_btn");
     }
 };
+
+TEST_F(DebugViewTest, TheSkillCheatGivesOneShardOfTheSkill) {
+    game.Tap("option_btn");
+    game.Reach("language_btn");
+    AddSkillShard();
+    game.Wait(0.2);
+    EXPECT_EQ(game.Record<SkillModel>().GetDebrisModelInfo(Haste)->Number, 1);
+}
 
 TEST_F(DebugViewTest, BadFilesAreRefusedAndLeaveTheGameAsItWas) {
     playtest::Give(ItemType::Token, 7);
