@@ -44,7 +44,7 @@ void Sob(Npc& pet) {
 }  // namespace
 
 void StrategyTreatment::UpdateEmployee() {
-    EndEffect();
+    if (!KeepsEffectOffDuty()) EndEffect();
     if (_pet) _pet->StopSound();
     StrategyDesk::UpdateEmployee();
 }

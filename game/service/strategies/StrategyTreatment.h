@@ -14,6 +14,8 @@ protected:
     // From picking the pet up off its chair to the end of the work on it.
     virtual Task<> Treat() = 0;
     virtual bool SendsVipsOn() const = 0;
+    // Whether the effect of the work stays on show while the employee changes, until the work is done.
+    virtual bool KeepsEffectOffDuty() const = 0;
 
     void ShowEffect(std::string_view effect);
     // Ends the effect and the employee's sound.
@@ -27,11 +29,14 @@ private:
 class StrategySalon : public StrategyTreatment {
     Task<> Treat() override;
     bool SendsVipsOn() const override { return true; }
+    bool KeepsEffectOffDuty() const override { return false; }
 };
 
 class StrategyClinic : public StrategyTreatment {
     Task<> Treat() override;
     bool SendsVipsOn() const override { return false; }
+    // The preparation is only over when somebody has finished it.
+    bool KeepsEffectOffDuty() const override { return true; }
 };
 
 }  // namespace game
