@@ -15,19 +15,14 @@ namespace game {
 namespace {
 
 constexpr float FollowDelay = 0.6f;
-// Clear of the seat and the owner's legs.
-constexpr float AtTheFeet = 0.8f;
+// How far in front of a seated leader its follower waits.
+constexpr float AtTheFeet = 0.3f;
 constexpr int IdleVariations = 3;
 
 float NextIdleInterval() { return RandomUtil::Range(10.0f, 15.0f); }
 
 void Place(Npc& npc, const std::optional<Placement>& placement) {
     if (placement) npc.Entity().Node().SetPositionAndRotation(placement->position, placement->rotation);
-}
-
-void Sit(Npc& npc, bool sits) {
-    npc.Entity().Sitdown = sits;
-    npc.SetStatus(SimWorldConst::SitStatus, sits);
 }
 
 }  // namespace
@@ -45,13 +40,14 @@ void FollowCommand::OnBegin(Npc& npc) {
     behind = RandomUtil::Range(0.3f, 0.6f);
     sideways = RandomUtil::Range(-0.5f, 0.5f);
     npc.SetSpeed(leader->Speed());
-    Sit(npc, false);
+    // A pet in somebody's arms stays there.
+    if (!npc.Entity().IsCarried()) npc.Entity().EnableAgent();
 }
 
 void FollowCommand::OnExecute(Npc& npc) {
     PuppetEntity& self = npc.Entity();
-    if (self.IsCarried()) return;
-    self.EnableAgent();
+    // Whoever has picked the follower up or put it down has stopped it, and it stays where it was left.
+    if (!self.Agent().Enabled()) return;
 
     const PuppetEntity& ahead = leader->Entity();
     if (ahead.Moving != leaderMoving || ahead.Sitdown != leaderSitting) {
@@ -59,22 +55,15 @@ void FollowCommand::OnExecute(Npc& npc) {
         leaderSitting = ahead.Sitdown;
         delay = FollowDelay;
     }
-    const Quaternion facing = ahead.Node().Rotation();
-    if (const bool rests = leaderSitting && !delay && !self.Agent().IsUnderway(); rests != self.Sitdown) {
-        Sit(npc, rests);
-        if (rests) self.Node().SetRotation(facing);
-    }
     if (!delay || (*delay -= Clock::DeltaTime()) > 0) return;
     delay.reset();
 
+    const Quaternion facing = ahead.Node().Rotation();
     self.Agent().SetDestination(leaderSitting ? ahead.Node().Position() + facing * Vector3(0, 0, AtTheFeet)
                                               : ahead.Agent().Destination() + facing * Vector3(sideways, 0, -behind));
 }
 
-void FollowCommand::OnEnd(Npc& npc, bool) {
-    npc.Entity().Halt();
-    Sit(npc, false);
-}
+void FollowCommand::OnEnd(Npc& npc, bool) { npc.Entity().Halt(); }
 
 void UnFollowCommand::OnBegin(Npc& npc) { Place(npc, placement); }
 

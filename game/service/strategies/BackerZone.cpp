@@ -47,7 +47,6 @@ void BackerZone::GenerateFakePet(int amount, NpcManager& npcs) {
         if (!pet) return;
         pet->SetSpeed(Npc::DefaultSpeed);
         pet->Spawn(cage.petSpike);
-        pet->ActionSitDown();
         cage.OnPetIn(*pet);
         cage.OnPetSettle();
     }

@@ -149,7 +149,7 @@ Task<> StrategyDesk::Receive() {
     co_await Welcome();
     co_await CustomerWalksTo(Spike(SpikeCustomerChair));
     _petSpike = &Spike(SpikePetChair);
-    if (_pet) _pet->ActionSitDown(*_petSpike);
+    if (_pet) _pet->ActionUnFollow(*_petSpike);
     co_await Talk();
 }
 

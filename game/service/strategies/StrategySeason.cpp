@@ -68,13 +68,12 @@ Task<> StrategyLeo::Serve() {
     co_await CustomerWalksTo(Spike(SpikeCustomerEnterDoor));
     _pet->ActionUnFollow();
     co_await Welcome();
-    _pet->ActionMove(Spike(SpikePetChair), [](Npc& pet) { pet.ActionSitDown(); });
+    _pet->ActionMove(Spike(SpikePetChair));
     co_await CustomerWalksTo(Spike(SpikeCustomerChair));
     co_await Talk();
     SendCustomerToSofa();
 
     co_await WalkTo(Spike(SpikePick, 1));
-    _pet->SetSpeed(_staff->Speed());
     for (const int point : {1, 2, 3}) co_await LeadPetPast(point);
     _pet->ActionMove(Spike(SpikePetByTable));
     co_await WalkTo(Spike(SpikeStaffTable));

@@ -80,7 +80,6 @@ void StrategyTrainCube::SendPet(Npc& pet, std::string_view gates, const SpikeInf
 void StrategyTrainCube::OnPetReady(Npc& pet) {
     TrainingCustomer& member = *std::ranges::find(_customers, &pet, &TrainingCustomer::pet);
     member.ready = true;
-    pet.ActionSitDown();
     _petTraining->AddPet(pet, member.idx);
     if (!IsAllReady()) return;
 

@@ -104,6 +104,24 @@ TEST_F(NpcTest, APetFollowsAtAnyFrameLengthAndLeavesWithItsOwner) {
     EXPECT_EQ(notes, "aa");
 }
 
+TEST_F(NpcTest, APetStandsAtItsSeatedOwnersFeetAndStaysWhereItIsPutDown) {
+    Npc& owner = SpawnCustomer(Dog);
+    Npc& pet = *owner.Follower;
+    const SpikeInfo seat = At(4, 2, 90);
+    owner.ActionMove(seat, [](Npc& self) { self.ActionSitDown(); });
+    RunSeconds(8);
+    ASSERT_TRUE(owner.Sitdown());
+    EXPECT_LT(glm::distance(pet.GetEffectPos(), seat.Position + Vector3(0.3f, 0, 0)), 0.001f);
+    EXPECT_FALSE(pet.Sitdown() || Flag(pet, "sitdown"));
+
+    // Still following, but whoever put it down has stopped it.
+    const SpikeInfo bench = At(1, 1);
+    owner.ClearCommand().AddPickUpCommand(pet).AddDiscardCommand(bench).AddMoveCommand(At(8, 0)).DoAction();
+    RunSeconds(5);
+    EXPECT_LT(DistanceTo(pet, bench), 0.001f);
+    EXPECT_FALSE(pet.Entity().Agent().Enabled());
+}
+
 TEST_F(NpcTest, APetIsCarriedPassedOnAndPutDown) {
     Npc& owner = SpawnCustomer(Cat);
     Npc& pet = *owner.Follower;

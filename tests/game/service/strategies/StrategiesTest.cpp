@@ -49,6 +49,13 @@ protected:
         return glm::distance(npc.GetEffectPos(), Point(point).Position) < 0.2f;
     }
     static bool Does(const Npc& npc, const char* action) { return npc.Entity().GetAnimator().GetBool(action); }
+    static bool Sits(const Npc& npc) { return npc.Sitdown() || Does(npc, SitStatus); }
+    static int Effects(int roomId) {
+        return RoomOf(roomId).Node().Find(fmt::format("{}_EffectRoot", roomId))->ChildCount();
+    }
+    static std::string PointOf(int roomId, std::string_view name) {
+        return RoomSpikePrefix(DataOf(roomId).sectorType, roomId) + "_" + std::string(name) + "_1";
+    }
     static std::string Emoji(Npc& npc) {
         const auto emoji = npc.Hud().Current().As<EmojiDisplay>();
         return emoji ? emoji->Content() : "";
@@ -112,6 +119,41 @@ TEST_F(StrategiesTest, ACustomerIsReceivedGroomedAndPaysAtTheEndOfTheWork) {
     EXPECT_EQ(payments, before + 1);
     AwaitGone(customer);
     EXPECT_FALSE(pet.Entity().Active);
+}
+
+TEST_F(StrategiesTest, EveryDeskPutsThePetOnItsPlaceWithoutSittingItDown) {
+    Open({{Salon, 1}, {Clinic, 1}, {BoardingDesk, 1}, {TrainingDesk, 1}});
+    for (const int desk : {Salon, Clinic, BoardingDesk, TrainingDesk}) {
+        SCOPED_TRACE(desk);
+        const Npc& pet = *Send(desk).Follower;
+        bool sat = false;
+        Await("the pet on its place", [&] {
+            sat |= Sits(pet);
+            return IsAt(pet, PointOf(desk, SpikePetChair));
+        });
+        EXPECT_FALSE(sat || Sits(pet));
+    }
+}
+
+// The salon's effect goes with its employee. The clinic's preparation is only over once somebody has finished it.
+TEST_F(StrategiesTest, TheClinicsPreparationOutlastsItsEmployeeUntilTheTreatmentBegins) {
+    Open({{Salon, 1}, {Clinic, 1}});
+    const std::uint32_t vet = DataOf(Clinic).ModelInfo().employee;
+    for (const int room : {Salon, Clinic}) {
+        SCOPED_TRACE(room);
+        Send(room);
+        Await("the work", [&] { return Effects(room) > 0; });
+        Assign(room, 0);
+        game.Wait(5);
+        EXPECT_EQ(Effects(room) > 0, room == Clinic);
+    }
+
+    Assign(Clinic, vet);
+    Npc& staff = *Staff(PuppetType::Employee).at(0);
+    Await("the preparation again", [&] { return Does(staff, AnimPrepare); });
+    EXPECT_GT(Effects(Clinic), 0);
+    Await("the treatment", [&] { return static_cast<bool>(staff.Hud().Current().As<ProgressDisplay>()); });
+    EXPECT_EQ(Effects(Clinic), 0);
 }
 
 TEST_F(StrategiesTest, ThoseWhoCannotBeServedLeaveWithTheReason) {
@@ -268,6 +310,13 @@ TEST_F(StrategiesTest, DogsTrainOnceTheGroupIsFullAndTheSkillEndsOnlyARunningTra
 
     Await("the training", [&] { return Does(trainer, AnimTraining); });
     EXPECT_TRUE(Does(*owner->Follower, AnimPetTraining1));
+    int pupils = 0;
+    for (const Npc* pet : Staff(PuppetType::Pet)) {
+        if (!Does(*pet, AnimPetTraining1)) continue;
+        ++pupils;
+        EXPECT_FALSE(Sits(*pet)) << "standing for its trick";
+    }
+    EXPECT_EQ(pupils, ground.GetRuntimeCapacity());
     EXPECT_EQ(ground.FinishTraining(2), 1);
     EXPECT_EQ(ground.FinishTraining(2), 2);
     AwaitGone(*owner);
@@ -286,6 +335,8 @@ TEST_F(StrategiesTest, APetIsBoardedAndCollectedAndItsCageCleaned) {
 
     BackerSpot* const first = kennel.GetBackerSpot(false);
     Npc* const boarder = first->Pet();
+    EXPECT_LT(glm::distance(boarder->GetEffectPos(), first->petSpike.Position), 0.001f);
+    EXPECT_FALSE(Sits(*boarder));
     const Npc& collector = Send(BoardingDesk, NoPetId);
     EXPECT_EQ(kennel.GetRuntimeRate(false), 0) << "no second pick-up until the cage is clean";
     EXPECT_EQ(kennel.CleanBacker(3), 3) << "the pet is still inside";
@@ -375,6 +426,22 @@ TEST_P(SeasonRoomTest, ServesForExperienceUntilTheFullTrackResetsItInMidService)
     Strategy(room).UpgradeDone();
     const Npc& next = *Visit().Follower;
     Await("a new service", [&] { return IsAt(next, RoomSpikePrefix(DataOf(room).sectorType, room) + "_pettable_1"); });
+}
+
+TEST_F(StrategiesTest, TheLeoLeadsThePetFromItsPlaceAtThePetsOwnPace) {
+    SaveRunningSeason(1);
+    Open({{LeoRoom, 1}});
+    const Npc& pet = *Send(LeoRoom, LeoId).Follower;
+    const float pace = pet.Speed();
+    ASSERT_NE(Staff(PuppetType::Leo).at(0)->Speed(), pace);
+    bool sat = false;
+    Await("the pet on its place", [&] { return IsAt(pet, PointOf(LeoRoom, SpikePetChair)); });
+    Await("the pet on the table", [&] {
+        sat |= Sits(pet);
+        return IsAt(pet, PointOf(LeoRoom, SpikePetTable));
+    });
+    EXPECT_FALSE(sat);
+    EXPECT_EQ(pet.Speed(), pace);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeasonRoomTest, testing::Values(Season{1, LeoRoom, LeoId}, Season{2, FishRoom, FishId}),
