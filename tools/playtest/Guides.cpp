@@ -1,6 +1,9 @@
 #include "tools/playtest/Guides.h"
 
+#include "framework/tables/DataTableConfig.h"
+#include "framework/util/FrameworkConst.h"
 #include "game/goals/guide/GameGuide.h"
+#include "game/goals/guide/GuideModel.h"
 #include "game/goals/guide/GuideView.h"
 #include "game/shell/widgets/CustomInputManager.h"
 #include "platform/core/Clock.h"
@@ -12,8 +15,6 @@ namespace {
 
 using namespace game;
 
-// The table cannot be read before a launch.
-constexpr int GuideIdLimit = 1000;
 constexpr double GuideSeconds = 300;
 // What a player takes to see the hand, in which a panel finishes sliding in.
 constexpr double ReactionSeconds = 0.4;
@@ -37,8 +38,24 @@ void FollowUntil(Playtest& game, const std::function<bool()>& done, double secon
 
 }  // namespace
 
+std::vector<int> TableGuides() {
+    framework::DataTableConfig config;
+    FromJson(Assets::LoadResource<TextAsset>("DataTable")->text, config);
+    const auto listed = std::ranges::find(config.Infos, std::string_view(GuideModelTable::TableName),
+                                          &framework::DataTableInfo::DataTableName);
+    if (listed == config.Infos.end()) throw Error("The table \"{}\" is not listed", GuideModelTable::TableName);
+    GuideModelTable table;
+    FromJson(Assets::Load<TextAsset>(fmt::format("{}{}/{}.json", framework::FrameworkConst::GameResPath,
+                                                 listed->ExportFilePath, GuideModelTable::TableName))
+                 ->text,
+             table);
+    std::vector<int> ids;
+    for (const auto& [id, guide] : table.Values) ids.push_back(id);
+    return ids;
+}
+
 void SkipGuides(GuideData& guides) {
-    for (int id = 1; id < GuideIdLimit; ++id) {
+    for (const int id : TableGuides()) {
         if (!guides.HasUnitData(id)) guides.AddUnitData(id);
     }
 }

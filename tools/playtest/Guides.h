@@ -1,6 +1,8 @@
 // The tutorial in tests: leaving it out, and following it.
 #pragma once
 
+#include <vector>
+
 namespace game {
 struct GuideData;
 }
@@ -9,7 +11,9 @@ namespace playtest {
 
 class Playtest;
 
-// Marks every guide as done. What guides unlock, missions and reservations, stays locked.
+// The ids of the guide table, read from the content, so that a save can be edited before a launch.
+std::vector<int> TableGuides();
+// Marks every guide of the table as done. What guides unlock, missions and reservations, stays locked.
 void SkipGuides(game::GuideData& guides);
 
 // Waits until a guide asks for a tap.

@@ -24,8 +24,6 @@ namespace {
 constexpr int CameraMilliseconds = 500;
 // A target may still be loading when its step begins.
 constexpr int TargetPatienceMilliseconds = 1500;
-// Of those that a save lists and no table knows: enough to find them.
-constexpr std::size_t NamedGuides = 5;
 
 InputEventDispatcher& Dispatcher() { return Entry().InputEventDispatcher(); }
 
@@ -70,8 +68,7 @@ void GameGuide::Init() {
     std::ranges::copy_if(_guideData->CompletedUnits(), std::back_inserter(unknown),
                          [&](int id) { return !guides.contains(id); });
     if (!unknown.empty()) {
-        Log::Warning("{} saved guides are in no table: {}{}", unknown.size(),
-                     fmt::join(unknown | std::views::take(NamedGuides), ", "), unknown.size() > NamedGuides ? "…" : "");
+        Log::Warning("{} saved guides are in no table: {}", unknown.size(), fmt::join(unknown, ", "));
     }
     Dispatcher().SetGuideCheck({this, [this] { return _doingUnit != nullptr; }});
     OnViewEvent<GameGuide>(Events::ShowGuideMask, &GameGuide::ShowGuideMask);

@@ -8,6 +8,7 @@
 #include "game/shell/module/GameEvents.h"
 #include "platform/scene/Screen.h"
 #include "tests/support/WorldTest.h"
+#include "tools/playtest/BuiltWorld.h"
 
 namespace game {
 namespace {
@@ -162,6 +163,23 @@ TEST_F(GuideTest, MissionsSwitchOnAtTheStepsStartAndTheStepEndsAsItWouldWithout)
     game.ExpectText(GetText(OtherLineText));
     FollowGuide(game);
     EXPECT_TRUE(Done(First));
+}
+
+// This fixture and a built world mark the guides of the table done, so that a start names only the ids of the save
+// that are truly unknown.
+TEST_F(GuideTest, ASavedGuideThatNoTableKnowsIsNamedAtStart) {
+    const auto noGuideWarning = testing::Not(testing::Contains(testing::HasSubstr("saved guides")));
+    EXPECT_THAT(game.Warnings(), noGuideWarning);
+    playtest::BuiltWorld{}.Enter(game);
+    EXPECT_THAT(game.Warnings(), noGuideWarning);
+
+    game.EditSave<GuideData>([](GuideData& guides) {
+        guides.AddUnitData(First);
+        guides.AddUnitData(Second);
+    });
+    game.Restart();
+    EXPECT_THAT(game.Warnings(), testing::Contains("2 saved guides are in no table: 2001, 2002"));
+    EXPECT_EQ(game.Record<GuideData>().CompletedUnits().size(), playtest::TableGuides().size() + 2);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(SeasonManagerTest, TheGuestIntroducesTheSeasonBeforeItsRoomOpens) {
     const int introduction = Info(1).StartGuide;
     game.EditSave<GuideData>([introduction](GuideData& guides) {
         guides = {};
-        for (int id = 1; id < introduction + 100; ++id) {
+        for (const int id : playtest::TableGuides()) {
             if (id != introduction) guides.AddUnitData(id);
         }
     });

@@ -31,7 +31,7 @@ protected:
     void Await(int guideId, std::map<int, int> levels) {
         game.EditSave<GuideData>([guideId](GuideData& guides) {
             FromJson(R"({"_completedUnits":[]})", guides);
-            for (int id = 1; id < 1000; ++id) {
+            for (const int id : playtest::TableGuides()) {
                 if (id != guideId) guides.AddUnitData(id);
             }
         });

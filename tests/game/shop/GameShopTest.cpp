@@ -38,11 +38,7 @@ protected:
         SkipTutorial();
         game.Restart();
     }
-    void SkipTutorial() {
-        game.EditSave<GuideData>([](GuideData& guides) {
-            for (int id = 1; id < 1000; ++id) guides.AddUnitData(id);
-        });
-    }
+    void SkipTutorial() { game.EditSave<GuideData>(playtest::SkipGuides); }
     std::size_t Employees() { return game.Record<EmployeeModel>().EmployeeModelInfos.size(); }
     static std::vector<std::string> Reported(const std::function<void()>& step) {
         std::vector<std::string> lines;
