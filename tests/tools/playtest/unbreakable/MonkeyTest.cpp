@@ -20,7 +20,9 @@ using game::Module;
 using game::Player;
 
 const double Seconds = IsLongRun() ? 30 * 60 : 3 * 60;
-const int Seeds = IsLongRun() ? 20 : 1;
+constexpr int Seeds = 20;
+// Of those, the ones that the short form plays.
+constexpr int ShortSeeds = 1;
 
 std::vector<std::tuple<Stage, int>> Runs() {
     std::vector<std::tuple<Stage, int>> runs;
@@ -37,7 +39,13 @@ protected:
         game.options.prompts = true;
     }
 
+    void SetUp() override {
+        if (!IsLongRun() && Seed() > ShortSeeds) GTEST_SKIP() << "Part of ./test --long";
+        GameTest::SetUp();
+    }
+
     static Stage Start() { return std::get<0>(GetParam()); }
+    static int Seed() { return std::get<1>(GetParam()); }
 
     static Vector3 CameraPosition() {
         return framework::Entry().Camera().GetCamera(game::SimWorldConst::WorldCamera)->Node().Position();
@@ -46,7 +54,7 @@ protected:
 
 TEST_P(MonkeyTest, LeavesAGameThatStillPlays) {
     Reach(game, Start());
-    RunMonkey(game, Seconds, static_cast<std::uint64_t>(std::get<1>(GetParam())));
+    RunMonkey(game, Seconds, static_cast<std::uint64_t>(Seed()));
 
     game.Wait(10);
     // A guide that begins meanwhile holds the camera and the saves, and so the checks start again after it.

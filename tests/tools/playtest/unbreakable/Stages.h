@@ -20,7 +20,8 @@ inline const char* StageName(Stage stage) {
     return Names[static_cast<int>(stage)];
 }
 
-// The long form of a test runs whole only with QUILBET_LONG set.
+// The long form of a test runs whole only with QUILBET_LONG set. Its list of cases must not hang on it: ctest lists the
+// tests once for each build, under whichever form runs first. The short form skips or shortens inside the test.
 inline bool IsLongRun() { return std::getenv("QUILBET_LONG") != nullptr; }
 
 // Takes the running game, started on the tutorial for a new one, to that stage.
