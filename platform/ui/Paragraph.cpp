@@ -38,15 +38,15 @@ std::optional<Color> TagColor(std::string_view text) {
     }
 }
 
-char32_t TakeCharacter(std::string_view& text) {
+}  // namespace
+
+char32_t Paragraph::TakeCharacter(std::string_view& text) {
     FcChar32 character = 0;
     const int length =
         FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &character, static_cast<int>(text.size()));
     text.remove_prefix(static_cast<size_t>(std::max(length, 1)));
     return length > 0 ? character : Replacement;
 }
-
-}  // namespace
 
 Paragraph::Paragraph(std::string_view text) {
     Fonts& fonts = Static<Fonts>();

@@ -37,6 +37,8 @@ public:
     Block Wrap(float width) const;
 
     static std::string WithoutTags(std::string_view text);
+    // Takes the first character off a UTF-8 text. A byte that begins no whole sequence is taken alone, as U+FFFD.
+    static char32_t TakeCharacter(std::string_view& text);
 
 private:
     bool MayBreakBefore(size_t index) const;

@@ -2,6 +2,7 @@
 
 #include "framework/localization/LocalizationManager.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Paragraph.h"
 
 namespace game {
 namespace {
@@ -10,25 +11,6 @@ constexpr int PictureText = 100010;
 constexpr std::string_view Ellipsis = "…", OpenTag = "<color=", CloseTag = "</color>";
 // So many characters are given up for the ellipsis.
 constexpr size_t EllipsisCharacters = 3;
-
-// The code point that the text starts with, and its length in bytes. A byte that begins no whole sequence counts alone,
-// as the label shows it.
-std::pair<char32_t, size_t> FirstCodePoint(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const size_t length = lead < 0x80           ? 1
-                          : (lead >> 5) == 0x6  ? 2
-                          : (lead >> 4) == 0xE  ? 3
-                          : (lead >> 3) == 0x1E ? 4
-                                                : 0;
-    if (length == 0 || length > text.size()) return {U'\uFFFD', 1};
-    char32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return {U'\uFFFD', 1};
-        point = point << 6 | (next & 0x3Fu);
-    }
-    return {point, length};
-}
 
 // Marks, variation selectors, skin tones and joiners, which belong to the letter before them.
 bool ExtendsCharacter(char32_t c) {
@@ -55,10 +37,11 @@ std::vector<size_t> CharacterEnds(std::string_view text) {
             at += end + 1;
             continue;
         }
-        const auto [point, length] = FirstCodePoint(rest);
+        std::string_view after = rest;
+        const char32_t point = Paragraph::TakeCharacter(after);
         const bool flagHalf = point >= 0x1F1E6 && point <= 0x1F1FF;
         const bool joined = !ends.empty() && (joinsNext || ExtendsCharacter(point) || (flagHalf && halfFlag));
-        at += length;
+        at = text.size() - after.size();
         if (joined) {
             ends.back() = at;
         } else {
