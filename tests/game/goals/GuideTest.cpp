@@ -1,4 +1,5 @@
 // The guide engine, on guides made for each case.
+#include <array>
 #include <list>
 
 #include "game/goals/guide/GameGuide.h"
@@ -173,13 +174,15 @@ TEST_F(GuideTest, ASavedGuideThatNoTableKnowsIsNamedAtStart) {
     playtest::BuiltWorld{}.Enter(game);
     EXPECT_THAT(game.Warnings(), noGuideWarning);
 
-    game.EditSave<GuideData>([](GuideData& guides) {
-        guides.AddUnitData(First);
-        guides.AddUnitData(Second);
+    // More unknown ids than a short list would name, so that the warning must name them all.
+    constexpr std::array unknown{2001, 2002, 2003, 2004, 2005, 2006, 2007};
+    game.EditSave<GuideData>([&](GuideData& guides) {
+        for (const int id : unknown) guides.AddUnitData(id);
     });
     game.Restart();
-    EXPECT_THAT(game.Warnings(), testing::Contains("2 saved guides are in no table: 2001, 2002"));
-    EXPECT_EQ(game.Record<GuideData>().CompletedUnits().size(), playtest::TableGuides().size() + 2);
+    EXPECT_THAT(game.Warnings(),
+                testing::Contains("7 saved guides are in no table: 2001, 2002, 2003, 2004, 2005, 2006, 2007"));
+    EXPECT_EQ(game.Record<GuideData>().CompletedUnits().size(), playtest::TableGuides().size() + unknown.size());
 }
 
 }  // namespace
