@@ -213,7 +213,7 @@ void RoomHandlers::RefreshPanels() const {
 
 void RoomHandlers::RefreshPanels(int changedRoomId) const {
     RefreshPanels();
-    if (const auto department = _world->GetUI<DeptUpgradeView>()) department->HighlightCube(changedRoomId);
+    if (const auto department = _world->GetUI<DeptUpgradeView>()) department->RefreshCubeView(changedRoomId);
 }
 
 void RoomHandlers::OnUpgradeFinished(int roomId) {

@@ -17,11 +17,11 @@ void DeptUpgradeView::RefreshView() {
 void DeptUpgradeView::UpgradeView(int roomId) {
     if (roomId != ShownRoom().id && DepartmentId(roomId) != ShownRoom().id) return;
     RefreshView();
-    HighlightCube(roomId);
+    RefreshCubeView(roomId);
 }
 
-void DeptUpgradeView::HighlightCube(int roomId) {
-    if (const auto row = _cubeItemViews.find(roomId); row != _cubeItemViews.end()) row->second->PlayGlow();
+void DeptUpgradeView::RefreshCubeView(int roomId) {
+    if (const auto row = _cubeItemViews.find(roomId); row != _cubeItemViews.end()) row->second->RefreshView(true);
 }
 
 void DeptUpgradeView::OnCashChange() {

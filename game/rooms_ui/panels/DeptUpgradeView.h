@@ -18,8 +18,8 @@ public:
     void UpgradeView(int roomId) override;
     void UpgradeAddonView(int) override { RefreshView(); }
     void OnCashChange() override;
-    // Lights up the row of that cube, if it has one.
-    void HighlightCube(int roomId);
+    // Redraws the row of that cube, if it has one, with its highlight.
+    void RefreshCubeView(int roomId);
 
 private:
     void RefreshCubeList();

@@ -15,7 +15,7 @@ void CubeItemView::InitView(RoomData& cube) {
     _improveBtn->AddListener({this, [this] { Post(Events::Improve, RoomViewData::Create(*_roomData)); }});
 }
 
-void CubeItemView::RefreshView() {
+void CubeItemView::RefreshView(bool showAnim) {
     const RoomData& cube = *_roomData;
     const bool isBuilt = cube.GetLevel() > 0;
     _staffIcon->sprite = LoadSprite(isBuilt ? cube.Info().Icon : SimWorldConst::No_Staff_Icon);
@@ -32,6 +32,7 @@ void CubeItemView::RefreshView() {
     _improveBtn->Node().SetActive(sellsAddons);
     _offer->Show(cube);
     _offer->Node().SetActive(!sellsAddons);
+    if (showAnim && isBuilt && cube.Status() == RoomStatus::Normal) _upgradeAnim->SetTrigger("glow");
     RefreshTargetView();
 }
 

@@ -13,8 +13,8 @@ public:
     enum class Events { Upgrade, Improve, Finish, SpeedUp };
 
     void InitView(RoomData& cube);
-    void RefreshView();
-    void PlayGlow() { _upgradeAnim->SetTrigger("glow"); }
+    // showAnim lights the row up only for a built cube with nothing under way, as an ended build or upgrade leaves it.
+    void RefreshView(bool showAnim = false);
     void OnCashChange() { _offer->OnCashChange(); }
 
 private:

@@ -267,7 +267,7 @@ TEST_F(RoomPanelsTest, CubesAreListedOnceAndInOrder) {
     EXPECT_EQ(DataOf(70103).GetLevel(), 1);
 }
 
-TEST_F(RoomPanelsTest, ACubesRowLightsUpWhenItsBuildStartsIsShortenedAndEnds) {
+TEST_F(RoomPanelsTest, ACubesRowLightsUpWhenItsBuildOrUpgradeEndsAndNotBefore) {
     constexpr int Kennel = 110104, FirstKennel = 110101;
     RestartWith({{BoardingCentre, 4}, {FirstKennel, 1}});
     const auto department = Open<DeptUpgradeView>(BoardingCentre);
@@ -277,21 +277,29 @@ TEST_F(RoomPanelsTest, ACubesRowLightsUpWhenItsBuildStartsIsShortenedAndEnds) {
             return row->GetComponent<Animator>()->StateName() == "glow";
         };
     };
-    game.Tap("cube_110104_upgrade");
-    game.Expect("the row lit up as the build started", lightsUp(Kennel), 0.2);
-    EXPECT_FALSE(lightsUp(FirstKennel)());
-    game.Wait(1);
-    ASSERT_FALSE(lightsUp(Kennel)());
+    // Longer than the highlight would last.
+    const auto staysDark = [&](int cubeId) { return !game.RunUntil(lightsUp(cubeId), 0.6); };
 
+    game.Tap("cube_110104_upgrade");
+    EXPECT_TRUE(staysDark(Kennel)) << "as the build started";
     Static<SdkScript>().videos.push_back(VideoAnswer::Reward);
     game.Tap("cube_110104_ad");
-    game.Expect("the row lit up as the build was shortened", lightsUp(Kennel));
-    EXPECT_TRUE(DataOf(Kennel).IsUpgrading());
-    game.Wait(1);
+    EXPECT_TRUE(staysDark(Kennel)) << "as the build was shortened";
+    ASSERT_TRUE(DataOf(Kennel).IsUpgrading());
 
     game.Tap("cube_110104_finish");
     game.Expect("the row lit up as the build ended", lightsUp(Kennel), 0.2);
+    EXPECT_FALSE(lightsUp(FirstKennel)());
     EXPECT_EQ(DataOf(Kennel).GetLevel(), 1);
+
+    game.Wait(0.5);
+    BuyAllAddons(Kennel);
+    department->RefreshView();
+    game.Tap("cube_110104_upgrade");
+    EXPECT_TRUE(staysDark(Kennel)) << "as the upgrade started";
+    game.Tap("cube_110104_gem");
+    game.Expect("the row lit up as the upgrade ended", lightsUp(Kennel), 0.2);
+    EXPECT_EQ(DataOf(Kennel).GetLevel(), 2);
 }
 
 TEST_F(RoomPanelsTest, TheVaultCanBeFinishedAfterItsVideoAndEndsAtTheTop) {
