@@ -11,6 +11,7 @@
 #include "game/world/SimWorldConst.h"
 #include "platform/animation/Animator.h"
 #include "platform/sdk/SdkScript.h"
+#include "platform/ui/Canvas.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -53,6 +54,28 @@ protected:
     static std::int64_t Gems() { return Wallet().GetItem(ItemType::Gem); }
     // For tuning that the game's own tables do not have.
     static RoomInfo& TableRow(int roomId) { return const_cast<RoomInfo&>(DataOf(roomId).Info()); }
+    // Watches the highlights of these parts of the view for half a second, which is longer than one lasts: each is
+    // to be drawn clearly at some time and to be gone at the end.
+    void ExpectHighlights(SceneObject& view, const std::vector<std::string_view>& parts) {
+        std::vector<Ref<Image>> glows;
+        for (const std::string_view part : parts)
+            glows.push_back(view.FindDescendant(part)->FindDescendant("glow")->GetComponent<Image>());
+        std::vector<float> peaks(parts.size());
+        for (int frame = 0; frame <= 30; ++frame) {
+            if (frame > 0) game.Frames(1);
+            for (std::size_t i = 0; i < parts.size(); ++i) peaks[i] = std::max(peaks[i], DrawnAlpha(*glows[i]));
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_GT(peaks[i], 0.2f) << parts[i] << " did not light up";
+            EXPECT_EQ(DrawnAlpha(*glows[i]), 0) << parts[i] << " stayed lit";
+        }
+    }
+    // 0 for a graphic that is switched off, faded out or clipped away.
+    static float DrawnAlpha(const Graphic& graphic) {
+        const auto entries = Canvas::CollectAll();
+        const auto found = std::ranges::find(entries, &graphic, &Canvas::Entry::element);
+        return found != entries.end() && found->IsVisible() ? found->state.alpha * graphic.color.a : 0;
+    }
     void TapVideo(std::string_view button, VideoAnswer answer = VideoAnswer::Reward) {
         Static<SdkScript>().videos.push_back(answer);
         game.Tap(button);
@@ -300,6 +323,23 @@ TEST_F(RoomPanelsTest, ACubesRowLightsUpWhenItsBuildOrUpgradeEndsAndNotBefore) {
     game.Tap("cube_110104_gem");
     game.Expect("the row lit up as the upgrade ended", lightsUp(Kennel), 0.2);
     EXPECT_EQ(DataOf(Kennel).GetLevel(), 2);
+}
+
+TEST_F(RoomPanelsTest, EveryHighlightIsSeenAndThenGone) {
+    const auto department = Open<DeptUpgradeView>(Reception);
+    game.Tap("cube_70101_upgrade");
+    game.Tap("cube_70101_gem");
+    ExpectHighlights(department->Node(), {"cube_70101"});
+
+    const auto office = Open<OfficeUpgradeView>(Salon);
+    game.Tap("addon_1_buy");
+    ExpectHighlights(office->Node(), {"addon_1", "upgrade_addon_obj"});
+
+    Open<DeptUpgradeView>(Reception);
+    game.Tap("cube_70101_improve");
+    const auto cube = Shown<CubeUpgradeView>();
+    game.Tap("addon_1_buy");
+    ExpectHighlights(cube->Node(), {"addon_1", "upgrade_addon_obj"});
 }
 
 TEST_F(RoomPanelsTest, TheVaultCanBeFinishedAfterItsVideoAndEndsAtTheTop) {
