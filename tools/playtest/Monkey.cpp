@@ -4,6 +4,7 @@
 #include "platform/scene/BoxCollider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/EventSystem.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Target.h"
 
@@ -14,6 +15,19 @@ namespace {
 constexpr std::array Absences{2.0, 45.0, 600.0, 4 * 3600.0, 26 * 3600.0, 72 * 3600.0};
 // Mostly quicker than a view opens or closes.
 constexpr std::array Pauses{0.0, 0.0, 0.05, 0.15, 0.3, 0.5, 1.0, 2.5};
+// A tester who means to go on with the game leaves this button alone: after it, every run would be one of a new game.
+constexpr std::string_view DeleteDataButton = "PrivacyView/delete_btn";
+
+// Whether a finger put down at the point, in pixels from the top left, would press that button. The event system counts
+// from the bottom.
+bool WouldDeleteTheData(Vector2 point) {
+    const std::vector<PointerHit> hits = EventSystem::RaycastAll({point.x, Screen::Size().y - point.y});
+    const Ref<SceneObject> pressed = hits.empty() ? nullptr : EventSystem::FindPointerHandler(hits.front().node);
+    if (!pressed) return false;
+    return std::ranges::any_of(Target::FindAll(DeleteDataButton), [&](const Target& button) {
+        return EventSystem::FindPointerHandler(&button.Node()) == pressed;
+    });
+}
 
 class Monkey {
 public:
@@ -52,10 +66,19 @@ private:
         return list[static_cast<std::size_t>(_random.Range(0, static_cast<int>(list.size())))];
     }
 
-    Vector2 AnyPoint() { return Screen::Size() * Vector2{_random.Range(0.0f, 1.0f), _random.Range(0.0f, 1.0f)}; }
+    // Where a finger may go down.
+    Vector2 AnyPoint() {
+        Vector2 point;
+        do {
+            point = Screen::Size() * Vector2{_random.Range(0.0f, 1.0f), _random.Range(0.0f, 1.0f)};
+        } while (WouldDeleteTheData(point));
+        return point;
+    }
 
     void TapOneOf(std::vector<Target> targets) {
-        std::erase_if(targets, [](const Target& target) { return target.Obstacle().has_value(); });
+        std::erase_if(targets, [](const Target& target) {
+            return target.Obstacle().has_value() || WouldDeleteTheData(Playtest::PointOf(target));
+        });
         _game.TapAt(targets.empty() ? AnyPoint() : Playtest::PointOf(OneOf(targets)));
     }
 

@@ -1,4 +1,5 @@
-// Senseless play from each stage of a game, after which the game must still take input, move its camera and save.
+// Senseless play from each stage of a game, after which the game must still be at that stage, take input, move its
+// camera and save.
 // A few minutes of one seed a stage by default; twenty seeds of half an hour with QUILBET_LONG set.
 #include "framework/camera/CameraManager.h"
 #include "framework/ui/UIManager.h"
@@ -54,9 +55,12 @@ protected:
 
 TEST_P(MonkeyTest, LeavesAGameThatStillPlays) {
     Reach(game, Start());
+    const int stars = Module<Player>()->Star();
     RunMonkey(game, Seconds, static_cast<std::uint64_t>(Seed()));
 
     game.Wait(10);
+    // What the stage was built with stays, or the rest of the run played another game.
+    EXPECT_GE(Module<Player>()->Star(), stars) << "the stage's business is gone";
     // A guide that begins meanwhile holds the camera and the saves, and so the checks start again after it.
     constexpr int MostTries = 6;
     bool moved = false, saved = false;
