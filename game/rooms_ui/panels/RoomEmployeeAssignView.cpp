@@ -19,6 +19,8 @@ void RoomEmployeeAssignView::AddRows(const std::vector<EmployeeRuntimeInfo>& emp
         const auto row = _staffRow->Instantiate<StaffItemView>(list);
         row->Node().SetName(fmt::format("{}_{}", list->Name(), list->ChildCount()));
         row->Show(employee);
+        // In plain digits, as every number of the room panels.
+        row->ShowSalary(std::to_string(employee.Cost));
         const RoomEmployeeEventArg move{ShownRoom().id, employee.RoomId, employee.Serial};
         row->Click = {this, [=, this](std::uint32_t) { Post(event, move); }};
     }

@@ -379,6 +379,8 @@ TEST_F(RoomPanelsTest, AnEmployeeMovesBetweenRoomsAndIsRemoved) {
     Open<OfficeUpgradeView>(Salon);
     game.Tap("staff_tab");
     game.Tap("AssignBtn");
+    // Every number of the room panels is written in plain digits.
+    game.ExpectText("Salary 1500/min");
     game.Tap("assigned_1");
     game.ExpectNoView("RoomEmployeeAssignView");
     EXPECT_TRUE(DataOf(Market).NeedStaff());
