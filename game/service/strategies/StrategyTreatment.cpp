@@ -45,7 +45,6 @@ void Sob(Npc& pet) {
 
 void StrategyTreatment::UpdateEmployee() {
     if (!KeepsEffectOffDuty()) EndEffect();
-    if (_pet) _pet->StopSound();
     StrategyDesk::UpdateEmployee();
 }
 
@@ -116,6 +115,7 @@ Task<> StrategyClinic::Treat() {
         Sob(*_pet);
         BeginWork(treatment.work, done, &Spike(treatment.staffPlace));
     });
+    // Only here: a pet cries on while its vet is away, until somebody has finished its treatment.
     _pet->StopSound();
 }
 

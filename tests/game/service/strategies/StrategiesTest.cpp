@@ -7,6 +7,7 @@
 #include "game/service/strategies/StrategyBase.h"
 #include "game/world/SimWorldConst.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -59,6 +60,11 @@ protected:
     static std::string Emoji(Npc& npc) {
         const auto emoji = npc.Hud().Current().As<EmojiDisplay>();
         return emoji ? emoji->Content() : "";
+    }
+    // The sound that the NPC plays, if any.
+    static std::string Sound(const Npc& npc) {
+        const auto source = npc.Entity().Node().GetComponentInChildren<AudioSource>();
+        return source && source->IsPlaying() ? source->clip->Name() : "";
     }
     static std::vector<Npc*> Staff(PuppetType type) {
         std::vector<Npc*> found;
@@ -154,6 +160,25 @@ TEST_F(StrategiesTest, TheClinicsPreparationOutlastsItsEmployeeUntilTheTreatment
     EXPECT_GT(Effects(Clinic), 0);
     Await("the treatment", [&] { return static_cast<bool>(staff.Hud().Current().As<ProgressDisplay>()); });
     EXPECT_EQ(Effects(Clinic), 0);
+}
+
+// The pet cries from the start of its treatment until it is over, whoever treats it.
+TEST_F(StrategiesTest, APetSobsThroughItsTreatmentThoughTheVetIsTakenAway) {
+    Open({{Clinic, 1}});
+    const std::uint32_t vet = DataOf(Clinic).ModelInfo().employee;
+    const Npc& pet = *Send(Clinic, CatId).Follower;
+    Await("the sob", [&] { return Sound(pet) == SoundSobCat; });
+
+    Assign(Clinic, 0);
+    game.Wait(5);
+    EXPECT_EQ(Sound(pet), SoundSobCat);
+
+    Assign(Clinic, vet);
+    Npc& staff = *Staff(PuppetType::Employee).at(0);
+    Await("the treatment again", [&] { return static_cast<bool>(staff.Hud().Current().As<ProgressDisplay>()); });
+    EXPECT_EQ(Sound(pet), SoundSobCat);
+    Await("the payment", [&] { return payments == 1; });
+    EXPECT_EQ(Sound(pet), "");
 }
 
 TEST_F(StrategiesTest, ThoseWhoCannotBeServedLeaveWithTheReason) {
