@@ -63,5 +63,53 @@ TEST(FloorPlanTest, CheckFindsAWalledInRoomAndAMissingSeat) {
     EXPECT_THAT(problems, testing::Contains(HasSubstr("\"room_401_chair1_7\" must place one chair")));
 }
 
+// The walls beside and behind the customer's chair of a desk keep all who walk elsewhere off it.
+TEST(FloorPlanTest, NoWalkAcrossARoomCrossesTheCustomersChair) {
+    Catalog catalog;
+    catalog.AddFolder("content");
+    const FloorPlan plan = FloorPlan::Survey(catalog);
+    const NavMesh mesh(NavMesh::Bake(plan.ground));
+    // The chair's middle is this far behind its point, and it reaches this far from its middle at its largest level.
+    // The middle of a walker keeps the clearance off it.
+    constexpr float Reach = 0.6f, HalfSize = 0.43f, Clearance = 0.2f;
+
+    int desks = 0;
+    std::vector<std::string> crossings;
+    for (const auto& [name, chair] : plan.wayPoints.SpikeInfos) {
+        const std::string room = name.substr(0, name.find("customerchair_1"));
+        if (room == name || !plan.wayPoints.SpikeInfos.Find(room + "enterdoor_1")) continue;
+        ++desks;
+        const Vector3 forward = chair.Rotation * Forward, side = glm::cross(Vector3(0, 1, 0), forward),
+                      middle = chair.Position - forward * Reach;
+        const auto isOnChair = [&](Vector3 point) {
+            const Vector3 offset = point - middle;
+            return std::max(std::abs(glm::dot(offset, forward)), std::abs(glm::dot(offset, side))) <
+                   HalfSize + Clearance;
+        };
+
+        std::vector<const game::SpikeInfo*> ends;
+        for (const auto& [other, point] : plan.wayPoints.SpikeInfos) {
+            if (other.starts_with(room) && other != name && other != room + "petchair_1") ends.push_back(&point);
+        }
+        for (const game::SpikeInfo* from : ends) {
+            for (const game::SpikeInfo* to : ends) {
+                const std::vector<Vector3> path = mesh.FindPath(from->Position, to->Position);
+                for (std::size_t corner = 1; corner < path.size(); ++corner) {
+                    const int steps = static_cast<int>(glm::distance(path[corner - 1], path[corner]) / 0.05f) + 1;
+                    const auto crosses = [&](int step) {
+                        return isOnChair(glm::mix(path[corner - 1], path[corner], static_cast<float>(step) / steps));
+                    };
+                    if (std::ranges::any_of(std::views::iota(0, steps + 1), crosses)) {
+                        crossings.push_back(from->Name + " to " + to->Name);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(crossings, testing::IsEmpty());
+    EXPECT_GE(desks, 12);
+}
+
 }  // namespace
 }  // namespace tools
