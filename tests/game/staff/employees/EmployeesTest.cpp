@@ -3,7 +3,7 @@
 #include "game/shell/module/GameEvents.h"
 #include "game/staff/employees/AddonIncubator.h"
 #include "game/staff/technology/TechnologyTree.h"
-#include "platform/sdk/AnalyticsFile.h"
+#include "tests/support/VideoButtonReports.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -109,17 +109,11 @@ TEST_F(EmployeesTest, VideosRefreshTheCandidatesAFewTimesADay) {
 }
 
 TEST_F(EmployeesTest, EveryRedrawOfTheHirePageThatOffersTheVideoReportsItsButton) {
-    int reports = 0;
-    Object listener;
-    AnalyticsFile::Appended().Add(
-        {&listener, [&](const std::string&, const std::string& name, const std::string& content) {
-             const auto has = [&](std::string_view part) { return content.find(part) != std::string::npos; };
-             reports += name == "rewardedad" && has("refresh_candidate") && has("show_button");
-         }});
+    VideoButtonReports reports("refresh_candidate");
     const auto reportsOf = [&](std::initializer_list<std::string_view> names) {
-        const int before = reports;
+        reports.Take();
         Tap(names);
-        return reports - before;
+        return reports.Take();
     };
     EXPECT_EQ(reportsOf({"employee_btn"}), 1);
     EXPECT_EQ(reportsOf({"makeOffer_btn"}), 1);
