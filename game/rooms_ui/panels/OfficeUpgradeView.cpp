@@ -22,7 +22,6 @@ void OfficeUpgradeView::RefreshView() {
     const RoomData& room = ShownRoom();
     _efficiencyTxt->SetText(NumberText::Efficiency(room.GetRoomProperty(RoomPropertyType::Efficiency)));
     _revenueTxt->SetText(NumberText::Gain(NumberText::Fixed(room.GetRoomProperty(RoomPropertyType::Revenue), 0)));
-    _staffBadge->SetActive(room.NeedStaff());
     _employeeView->RefreshView(room, {this, &OfficeUpgradeView::OnTraitTapped});
 }
 

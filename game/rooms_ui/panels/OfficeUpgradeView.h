@@ -26,8 +26,7 @@ private:
     Ref<PanelTabs> _tabs;
     Ref<Text> _efficiencyTxt, _revenueTxt;
     Ref<RoomEmployeeView> _employeeView;
-    Ref<SceneObject> _staffBadge;
-    DESCRIBE(OfficeUpgradeView, (AddonPanel), _tabs, _efficiencyTxt, _revenueTxt, _employeeView, _staffBadge)
+    DESCRIBE(OfficeUpgradeView, (AddonPanel), _tabs, _efficiencyTxt, _revenueTxt, _employeeView)
 };
 
 }  // namespace game

@@ -396,6 +396,10 @@ TEST_F(RoomPanelsTest, AnEmployeeMovesBetweenRoomsAndIsRemoved) {
     game.Tap("RemoveBtn");
     game.ExpectText("Nobody works here yet");
     EXPECT_TRUE(DataOf(Salon).NeedStaff());
+    // The room's marker in the world tells that it needs staff; the tab carries no badge of its own.
+    for (const Ref<Text>& text :
+         Shown<OfficeUpgradeView>()->Node().FindDescendant("staff_tab")->GetComponentsInChildren<Text>())
+        EXPECT_NE(text->GetText(), "!");
 }
 
 TEST_F(RoomPanelsTest, ACleanerIsPointedAtSalonsOnceThatIsResearched) {
