@@ -1,6 +1,7 @@
 #include "game/shell/dialogs/ToastView.h"
 
 #include "framework/ui/UIManager.h"
+#include "framework/ui/widgets/ButtonObject.h"
 #include "platform/scene/Template.h"
 
 namespace game {
@@ -11,7 +12,13 @@ void ToastView::Show(std::string templatePath) {
 
 void ToastView::OnShow() {
     NoticeView::OnShow();
-    if (const auto content = LoadAsset<Template>(Data<ToastViewData>().templatePath)) content->Instantiate(_root);
+    const auto content = LoadAsset<Template>(Data<ToastViewData>().templatePath);
+    if (!content) return;
+    const auto buttons = content->Instantiate(_root)->GetComponentsInChildren<ButtonObject>();
+    if (buttons.empty()) return;
+    _root->GetComponent<CanvasGroup>()->blocksRaycasts = true;
+    for (const Ref<ButtonObject>& button : buttons)
+        button->AddListener({this, [this] { Entry().UI().CloseUI(Serial()); }});
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// A passing notice whose content is any template, usually one made with the piece Toast.
+// A passing notice whose content is any template, usually one made with the piece Toast. A notice lets taps through
+// to what lies under it, unless it is a button itself: then a tap on it is its own, and closes the notice.
 #pragma once
 
 #include "game/shell/dialogs/NoticeView.h"

@@ -5,6 +5,7 @@
 #include "game/shop/rewards/roulette/RouletteDataTable.h"
 #include "game/shop/rewards/roulette/RouletteView.h"
 #include "game/world/SimWorldConst.h"
+#include "platform/scene/Scene.h"
 #include "tests/support/RewardTest.h"
 
 namespace game {
@@ -55,6 +56,16 @@ TEST_F(GameRouletteTest, AGemSpinChargesThePriceShownAndPaysWhatTheArrowPointsAt
         EXPECT_EQ(Holdings(), expected);
         if (!sector.Item()) game.Tap("HireBtn");
     }
+}
+
+TEST_F(GameRouletteTest, ItsNoticeTakesATapAnywhereOnItAndOpensTheWheel) {
+    playtest::SetStars(22);
+    game.ExpectView("ToastView");
+    game.Wait(0.6);
+    const Rect notice = Scene::Find("roulette_notice")->GetComponent<RectTransform>()->ScreenRect();
+    game.TapAt(game.Reach("roulette_notice") + (notice.max - notice.min) * Vector2{0.45f, 0.4f});
+    game.ExpectView("RouletteView");
+    game.ExpectNoView("ToastView");
 }
 
 TEST_F(GameRouletteTest, OnlyAWatchedVideoSpinsAndStartsTheCooldown) {
