@@ -5,6 +5,11 @@
 
 namespace game {
 
+void VideoOffer::Refresh() {
+    if (Entry().Ads().HasVideoAds()) _upTrack = false;
+    Update();
+}
+
 void VideoOffer::Update() {
     const bool ready = Entry().Ads().HasVideoAds();
     _button->interactable = ready && available;

@@ -1,5 +1,6 @@
 // Keeps a button that plays a video in step with the ads: while no video is ready, the button is off and its loading
-// marker shows. With a `page`, the offer is reported to analytics the first time that it is seen with a video ready.
+// marker shows. With a `page`, the offer is reported to analytics the first time that it is seen with a video ready,
+// and again at each redraw of a view that counts its redraws as showings.
 #pragma once
 
 #include "game/Namespace.h"
@@ -12,6 +13,9 @@ class VideoOffer : public Component {
 public:
     // False keeps the button off although a video is ready.
     bool available = true;
+
+    // A redraw of its view: with a video ready, the offer is reported once more.
+    void Refresh();
 
 private:
     void Update() override;

@@ -40,11 +40,13 @@ void TechNodeDetailView::RefreshView(const TechnologyTreeRuntimeData& tree, cons
 
     if (research) {
         _adReduceTime->SetText("-" + TimeUtil::CountDownTimeFormat(research->VideoCut(), 2));
+        // Each redraw that offers the video counts as one showing of its button.
+        if (!tree.HasAd(tech.ID)) _adBtn->Refresh();
         RefreshProgress(*research);
     } else if (offered) {
-        const int price = *tree.Price(tech);
-        _cash->SetText(UnitConversion::Convert(price));
-        _upgradeBtn->interactable = player->CheckItem(ItemType::Cash, price);
+        _cost = *tree.Price(tech);
+        _cash->SetText(UnitConversion::Convert(_cost));
+        RefreshUpgradeBtn();
         _progress->fillAmount = 0;
         _progressTime->SetText(TimeUtil::CountDownTimeFormat(tech.TimeSpent.at(level), 2));
     }
@@ -58,6 +60,10 @@ void TechNodeDetailView::Describe(const TechnologyInfo& tech, int level) {
     const auto valueAt = [&](int each) { return std::to_string(tech.AddonValue.at(each)) + tech.Assemble; };
     _level->SetText(fmt::format("Lv.{}", level));
     _additionDescription->SetText(GetText(NextValueText, valueAt(level), valueAt(level + 1)));
+}
+
+void TechNodeDetailView::RefreshUpgradeBtn() {
+    _upgradeBtn->interactable = Module<Player>()->CheckItem(ItemType::Cash, _cost);
 }
 
 void TechNodeDetailView::RefreshProgress(const TechnologyMonitor& research) {

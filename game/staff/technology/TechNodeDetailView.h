@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/widgets/ButtonObject.h"
+#include "game/shell/widgets/VideoOffer.h"
 #include "game/staff/technology/TechIconView.h"
 #include "game/staff/technology/TechnologyTreeRuntimeData.h"
 #include "platform/ui/Text.h"
@@ -12,6 +13,8 @@ class TechNodeDetailView : public Component {
 public:
     void RefreshView(const TechnologyTreeRuntimeData& tree, const TechnologyInfo& tech);
     void RefreshProgress(const TechnologyMonitor& research);
+    // What the cash changes: whether the research can be paid for.
+    void RefreshUpgradeBtn();
 
 private:
     void Describe(const TechnologyInfo& tech, int level);
@@ -21,10 +24,13 @@ private:
     Ref<Text> _cash, _gem, _doubleBtnGem, _adReduceTime, _progressTime;
     Ref<Image> _progress;
     Ref<ButtonObject> _upgradeBtn;
+    Ref<VideoOffer> _adBtn;
     Ref<SceneObject> _levelNode, _maxLevel, _progressNode, _speedUpBtn, _doubleBtn;
     DESCRIBE(TechNodeDetailView, (), _techIcon, _techName, _description, _additionDescription, _level, _cash, _gem,
-             _doubleBtnGem, _adReduceTime, _progressTime, _progress, _upgradeBtn, _levelNode, _maxLevel, _progressNode,
-             _speedUpBtn, _doubleBtn)
+             _doubleBtnGem, _adReduceTime, _progressTime, _progress, _upgradeBtn, _adBtn, _levelNode, _maxLevel,
+             _progressNode, _speedUpBtn, _doubleBtn)
+
+    std::int64_t _cost = 0;
 };
 
 }  // namespace game

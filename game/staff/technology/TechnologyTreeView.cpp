@@ -29,7 +29,7 @@ void TechnologyTreeView::OnShow() {
     RebuildLayout();
     FocusTechNode(_selectNode->Info().ID);
 
-    Module<Player>()->AddItemChangeListener(ItemType::Cash, {this, [this](std::int64_t) { RefreshView(); }});
+    Module<Player>()->AddItemChangeListener(ItemType::Cash, {this, [this](std::int64_t) { RefreshUpgradeHint(); }});
 }
 
 void TechnologyTreeView::OnClickEvent(std::string_view buttonName) {
@@ -45,6 +45,12 @@ void TechnologyTreeView::RefreshView() {
     for (const auto& [id, node] : _techNodeViews) node->Refresh(Tree());
     _techNodeDetailView->RefreshView(Tree(), _selectNode->Info());
     _scrollRect->content->SetHeight(LastMainNode()->Depth() + BranchHeight);
+}
+
+// Cash changes only what can be afforded; it is no redraw of the panel.
+void TechnologyTreeView::RefreshUpgradeHint() {
+    for (const auto& [id, node] : _techNodeViews) node->Refresh(Tree());
+    _techNodeDetailView->RefreshUpgradeBtn();
 }
 
 void TechnologyTreeView::RefreshProgress() {

@@ -31,6 +31,7 @@ public:
 private:
     const TechnologyTreeRuntimeData& Tree() const { return *Data<TechnologyTreeViewData>().Tree; }
     Ref<TechNodeView> LastMainNode() const;
+    void RefreshUpgradeHint();
     void OnTechNodeClick(int techId);
     void Select(Ref<TechNodeView> node);
 

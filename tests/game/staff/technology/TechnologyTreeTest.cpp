@@ -5,6 +5,7 @@
 #include "game/staff/technology/TechnologyTreeView.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/SdkScript.h"
+#include "tests/support/VideoButtonReports.h"
 #include "tests/support/WorldTest.h"
 #include "tools/playtest/BuiltWorld.h"
 
@@ -116,6 +117,34 @@ TEST_F(TechnologyTreeTest, AVideoShortensAResearchOnce) {
     game.Tap("AdBtn");
     game.ExpectText("Lv.1");
     EXPECT_THAT(game.Record<TechnologyIncubatorModel>().AdList, testing::IsEmpty());
+}
+
+TEST_F(TechnologyTreeTest, EveryRedrawOfThePanelThatOffersTheVideoReportsItsButton) {
+    OpenWith({{Management, 1}});
+    VideoButtonReports reports("reduce_research");
+    const auto reportsOf = [&](const std::function<void()>& step) {
+        reports.Take();
+        step();
+        game.Wait(1.5);
+        return reports.Take();
+    };
+    const auto select = [&](int techId) { return [=, this] { game.Tap(fmt::format("tech_{}", techId)); }; };
+    EXPECT_EQ(reportsOf([&] { Research(Management); }), 1);
+    EXPECT_EQ(reportsOf(select(PowerTools)), 0);
+    EXPECT_EQ(reportsOf(select(Management)), 1);
+    EXPECT_EQ(reportsOf(select(PowerTools)), 0);
+    EXPECT_EQ(reportsOf(select(Management)), 1);
+    EXPECT_EQ(reportsOf([&] { Wallet().EarnItem(ItemType::Cash, 100); }), 0);
+
+    EXPECT_EQ(reportsOf([&] {
+                  game.Tap("close_btn");
+                  game.Tap("technologyTree_btn");
+              }),
+              0);
+    EXPECT_EQ(reportsOf(select(Management)), 1);
+    Static<SdkScript>().videoReady = false;
+    EXPECT_EQ(reportsOf(select(PowerTools)), 0);
+    EXPECT_EQ(reportsOf(select(Management)), 0);
 }
 
 TEST_F(TechnologyTreeTest, BusySlotsOfferTheResearchThatEndsFirst) {
