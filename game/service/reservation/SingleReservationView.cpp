@@ -17,6 +17,9 @@ void SingleReservationView::OnShow() {
     _scrollRect->OnSelectPage = {this, &SingleReservationView::OnSelectTask};
     _scrollRect->onMove = {this, &SingleReservationView::OnUnSelectTask};
     ReloadView();
+    // Once more, although the reload has just drawn them: each drawing of the offered video button counts as a showing.
+    RefreshLimit();
+    RefreshUpdateReservationTime();
 }
 
 void SingleReservationView::OnClickEvent(std::string_view button) {

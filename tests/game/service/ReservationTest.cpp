@@ -6,6 +6,7 @@
 #include "game/shell/module/GameEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/sdk/SdkScript.h"
+#include "tests/support/VideoButtonReports.h"
 #include "tests/support/WorldTest.h"
 #include "tools/playtest/BuiltWorld.h"
 
@@ -110,6 +111,29 @@ TEST_F(ReservationTest, AppointmentsEndWhileAwayAndAVideoRenewsThem) {
     game.Tap("refresh_btn");
     WaitFor(0, Status::Inactivity);
     game.ExpectText("4/5");
+}
+
+TEST_F(ReservationTest, EachDrawingOfTheOfferedVideoButtonReportsIt) {
+    for (int i = 0; i < 3; ++i) Slot(i).AcceptReservation(20);
+    game.Restart(30);
+    VideoButtonReports reports("refresh_appointment");
+    game.Tap("reservation_btn");
+    for (int i = 0; i < 3; ++i) {
+        game.Tap("task_list/appointment[1]/claim_btn");
+        WaitFor(i, Status::Close);
+    }
+    EXPECT_EQ(reports.Take(), 1) << "the last claim offers the video";
+
+    const auto reopen = [&] {
+        game.Tap("CloseBtn");
+        game.ExpectNoView("SingleReservationView");
+        game.Tap("reservation_btn");
+        game.ExpectView("SingleReservationView");
+        return reports.Take();
+    };
+    EXPECT_EQ(reopen(), 2) << "the opening draws the pages and then the button once more";
+    Static<SdkScript>().videoReady = false;
+    EXPECT_EQ(reopen(), 0);
 }
 
 TEST_F(ReservationTest, AStoryGuestComesFirstAndOutlastsARefresh) {
