@@ -49,7 +49,11 @@ void RouletteView::Update() {
     _loading->SetActive(!hasVideo);
 
     const bool available = wait <= 0 && hasVideo;
-    if (available && !_videoBtn->interactable) Module<GameTrack>()->VideoButtonTrack(Page);
+    // The button is shown anew as the wheel opens, as each spin starts and as the cooldown ends. A video that becomes
+    // ready in between makes the button usable without counting as another showing.
+    const bool cooledDown = std::exchange(_coolingDown, wait > 0) && wait <= 0;
+    const bool isShowing = std::exchange(_showingDue, false) || cooledDown;
+    if (available && isShowing) Module<GameTrack>()->VideoButtonTrack(Page);
     _videoBtn->interactable = available;
 }
 
@@ -68,6 +72,7 @@ void RouletteView::AddSectors() {
 }
 
 Task<> RouletteView::SpinWheel(float angle, std::size_t index) {
+    _showingDue = true;
     if (_spin.IsActive()) co_return;
     Scene::FindComponent<CameraController>()->CloseDraw();
     PlayUISound("roulette_spin");

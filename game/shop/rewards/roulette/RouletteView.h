@@ -61,6 +61,10 @@ private:
     std::vector<Ref<RouletteSector>> _sectors;
     float _arrowAngle = 0;
     Tween _spin;
+    // Set by the opening and by each spin: the next frame reports the video button if it is usable.
+    bool _showingDue = true;
+    // As the last frame found it, so that the end of the cooldown is seen.
+    bool _coolingDown = false;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/world/SimWorldConst.h"
 #include "platform/scene/Scene.h"
 #include "tests/support/RewardTest.h"
+#include "tests/support/VideoButtonReports.h"
 
 namespace game {
 namespace {
@@ -98,6 +99,35 @@ TEST_F(GameRouletteTest, ASpinThatIsCutShortStillPays) {
         EXPECT_TRUE(WorldIsDrawn());
         EXPECT_TRUE(game.RunUntil([] { return Entry().InputEventDispatcher().Notthing(); }));
     }
+}
+
+TEST_F(GameRouletteTest, TheVideoButtonIsReportedAsTheWheelOpensSpinsAndCoolsDown) {
+    VideoButtonReports reports("lucky_wheel");
+    const auto spin = [&](std::string_view button) {
+        Watch(button);
+        game.Wait(8);
+        if (game.HasView("ObtainEmployeeView")) game.Tap("HireBtn");
+        return reports.Take();
+    };
+    OpenWheel();
+    game.Wait(1);
+    EXPECT_EQ(reports.Take(), 1);
+    EXPECT_EQ(spin("GemDrawBtn"), 1);
+    EXPECT_EQ(spin("AdDrawBtn"), 0);
+    EXPECT_EQ(spin("GemDrawBtn"), 0);
+    game.Away(4 * TimeUtil::OneHourSecond);
+    game.Wait(1);
+    EXPECT_EQ(reports.Take(), 1);
+
+    // The button follows the ads, but a video that comes after the opening is no new showing of it.
+    game.Tap("CloseBtn");
+    Static<SdkScript>().videoReady = false;
+    OpenWheel();
+    game.Wait(1);
+    Static<SdkScript>().videoReady = true;
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("AdDrawBtn"));
+    EXPECT_EQ(reports.Take(), 0);
 }
 
 }  // namespace
