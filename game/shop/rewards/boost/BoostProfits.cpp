@@ -1,9 +1,11 @@
 #include "game/shop/rewards/boost/BoostProfits.h"
 
+#include "framework/bridges/ads/AdsManager.h"
 #include "framework/timer/Timer.h"
 #include "game/shell/hud/MainMenuView.h"
 #include "game/shell/module/GameEvents.h"
 #include "game/shell/player/Player.h"
+#include "game/shell/track/GameTrack.h"
 #include "game/shop/GameShop.h"
 #include "game/shop/rewards/Rewards.h"
 #include "game/shop/rewards/boost/BoostProfitsView.h"
@@ -49,7 +51,12 @@ bool BoostProfits::HasProfitProp() {
 }
 
 Task<> BoostProfits::ShowBoostProfitsView() {
-    co_await ShowUI<BoostProfitsView>("BoostProfitsView", Spawn<BoostProfitsViewData>(_data, AddStep()));
+    // The dialog that is already up, or on its way, is no new showing of its button.
+    if (HasUI<BoostProfitsView>()) co_return;
+    if (!co_await ShowUI<BoostProfitsView>("BoostProfitsView", Spawn<BoostProfitsViewData>(_data, AddStep())))
+        co_return;
+    // Once for each opening, and only if a video is ready as the dialog appears.
+    if (Entry().Ads().HasVideoAds()) Module<GameTrack>()->VideoButtonTrack("boost_profit");
 }
 
 Task<> BoostProfits::OnIncrementalAdditive() {

@@ -4,6 +4,7 @@
 #include "game/shop/rewards/gem_reward/GemReward.h"
 #include "game/shop/rewards/offers/AdRewardCash.h"
 #include "tests/support/RewardTest.h"
+#include "tests/support/VideoButtonReports.h"
 
 namespace game {
 namespace {
@@ -166,6 +167,22 @@ TEST_F(VideoOffersTest, TheBoostButtonAdvertisesVideosUntilAPermanentBoostIsBoug
     game.Expect("the badge to go", [&] { return !badge->ActiveInHierarchy(); });
     game.Restart();
     game.ExpectText("Forever");
+}
+
+TEST_F(VideoOffersTest, TheBoostDialogReportsItsButtonOnlyWhenItOpensWithAVideo) {
+    VideoButtonReports reports("boost_profit");
+    Static<SdkScript>().videoReady = false;
+    Open("adBoost_btn", "BoostProfitsView");
+    Static<SdkScript>().videoReady = true;
+    EXPECT_TRUE(Offered("ClaimBtn"));
+    EXPECT_EQ(reports.Take(), 0);
+    game.Tap("CloseBtn");
+    Open("adBoost_btn", "BoostProfitsView");
+    EXPECT_TRUE(Offered("ClaimBtn"));
+    EXPECT_EQ(reports.Take(), 1);
+    Watch("ClaimBtn");
+    EXPECT_TRUE(Offered("ClaimBtn"));
+    EXPECT_EQ(reports.Take(), 0);
 }
 
 TEST_F(VideoOffersTest, TheDialogSellsAdFreePlayAndThenPaysWithoutAVideo) {
